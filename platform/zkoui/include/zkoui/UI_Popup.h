@@ -1,0 +1,46 @@
+#pragma once
+
+#include <zkoui/UI_Control.h>
+
+class QComboBox;
+
+namespace zkoui::controls {
+
+/// A pop-up list. An item with an empty text is a separator. Every pick is reported, also that of the selected item.
+/// An index out of range is ignored.
+class UI_Popup : public UI_Control {
+public:
+    static constexpr int kNoSelection = -1;
+
+    UI_Popup();
+
+    /// Selects nothing by itself.
+    void AppendItem(const UTF16String& inText);
+    /// Keeps the selected index when it is still in range.
+    void SetItems(const std::vector<UTF16String>& inTexts);
+    /// The selection stays with its item; nothing is selected when that is the one removed.
+    void RemoveItem(int inIndex);
+    void RemoveAllItems();
+    /// The texts of all items, as the list shows them.
+    std::vector<UTF16String> GetItems() const;
+
+    void SetItemEnabled(int inIndex, bool inEnabled);
+    bool IsItemEnabled(int inIndex) const;
+
+    /// The selected index, or kNoSelection.
+    void SetValue(int inIndex);
+    int GetValue() const;
+
+    void UI_Draw(drawing::DrawContext& ioContext) override;
+    bool UI_DoMouseEvent(ui::UI_Node* inTarget, const ui::MouseEvent& inEvent) override;
+    bool UI_DoKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent) override;
+    bool UI_InvalidateOnMouseOverChange() const override { return true; }
+    /// Wide enough for the widest item.
+    PointF UI_GetRecommendedSize(const drawing::DrawContext& inContext) const override;
+    UTF16String UI_GetDisplayText() const override;
+
+private:
+    QComboBox& GetComboBox() const;
+};
+
+} // namespace zkoui::controls
