@@ -5,19 +5,6 @@
 
 namespace STQ {
 
-/// The kind of a parameter, with the value type it is read into.
-enum class ParamType : std::int32_t {
-    Bool = 1,      ///< bool
-    Integer = 2,   ///< std::int32_t or std::uint32_t
-    Floating = 3,  ///< double
-    FrameRate = 4, ///< std::uint64_t, ticks per frame
-    Text = 6,      ///< zkocore::UTF16String; also a path
-    Button = 7,
-    Group = 8,
-    TopGroup = 10, ///< an entry of the exporter's root, filter or post-encode list
-    Ratio = 11,    ///< STQ::Ratio
-};
-
 /// A node of an exporter's parameter tree. It is written through its ParamWriter interface. A parent owns its
 /// children; one that outlives its parent, or is removed from it, stays usable and has no parent.
 /// Reading into a value of the wrong type fails and leaves that value as it was.

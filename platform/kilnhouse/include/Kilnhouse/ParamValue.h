@@ -28,6 +28,19 @@ struct ParamPoint : Point {
 
 namespace STQ {
 
+/// The kind of a parameter, with the value type it is read into.
+enum class ParamType : std::int32_t {
+    Bool = 1,      ///< bool
+    Integer = 2,   ///< std::int32_t or std::uint32_t
+    Floating = 3,  ///< double
+    FrameRate = 4, ///< std::uint64_t, ticks per frame
+    Text = 6,      ///< zkocore::UTF16String; also a path
+    Button = 7,
+    Group = 8,
+    TopGroup = 10, ///< an entry of the exporter's root, filter or post-encode list
+    Ratio = 11,    ///< STQ::Ratio
+};
+
 using Ratio = ZUP::ParamPoint<CPoint>;
 
 inline constexpr std::int32_t kValueTypeLong = 5;
