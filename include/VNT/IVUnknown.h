@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VNT/ResultCodes.h>
 #include <ZUP/Unknown.h>
 
 #include <cstdint>

@@ -17,7 +17,7 @@ namespace VNTUI {
 /// The first button named is the default one. Any other value is taken as a button set of the toolkit.
 enum class MessageBoxType : std::int32_t { kOK = 0, kOKCancel = 1, kYesNo = 2, kYesNoCancel = 3 };
 
-enum class Icon : std::int32_t { kInformation = 0, kError = 1, kWarning = 2, kQuestion = 3 };
+enum class Icon : std::int32_t { kNone = 0, kError = 1, kWarning = 2, kInformation = 3 };
 
 enum class Response : std::int32_t { kYes = 0, kNo = 1, kCancel = 2, kOK = 3 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <VNT/Export.h>
-#include <ZUP/Result.h>
+#include <VNT/ResultCodes.h>
 #include <zkocore/String.h>
 
 #include <cstdint>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <zkoui/UI_NodeManager.h>
+#include <zkoui/UI_StaticText.h>
+
+namespace VNTUI {
+
+/// A static text that a click opens for editing in place. NotifyWhenChanged hears of each edit that is not
+/// cancelled; an empty one leaves the text as it was.
+class EditableStaticText : public zkoui::controls::UI_StaticText {
+public:
+    using UI_StaticText::UI_StaticText;
+
+    /// Drops an edit that is going on, without reporting it.
+    void RemoveEditor();
+
+    bool UI_DoMouseEvent(zkoui::ui::UI_Node* inTarget, const zkoui::ui::MouseEvent& inEvent) override;
+    bool UI_DoTimerNotify(zkoui::ui::TimerID inID) override;
+    void UI_SizeChanged(const zkoui::RectF& inBounds) override;
+
+private:
+    void StartEditing();
+    void OnEditChanged(const zkoui::controls::UI_InteractiveControlChangedMessage& inMessage);
+
+    const zkoui::ui::TimerID mTimerID = zkoui::ui::UI_NodeManager::Get().GetUniqueTimerID();
+    bool mEditing = false;
+};
+
+} // namespace VNTUI
