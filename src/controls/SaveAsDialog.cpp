@@ -1,0 +1,45 @@
+#include <VNT/SaveAsDialog.h>
+
+#include "FileFilter.h"
+
+#include <Kilnhouse/ExporterModule.h>
+#include <zkocore/File.h>
+#include <zkocore/Localizer.h>
+#include <zkoui/OS_Dialog.h>
+
+namespace VNTUI::Dialogs {
+
+using namespace zkoui::dialogs;
+using zkocore::Localize;
+using zkocore::UTF16String;
+
+namespace {
+
+const char* GetFilterLabel(const KXR::IExporterModule* inModule)
+{
+    if (inModule != nullptr && inModule->ExportsStill())
+        return "$$$/VNT/Frontend/Dialogs/StillFiles=Still Files";
+    if (inModule != nullptr && inModule->ExportsAudio() && !inModule->ExportsVideo())
+        return "$$$/VNT/Frontend/Dialogs/AudioFiles=Audio Files";
+    return "$$$/VNT/Frontend/Dialogs/VideoFiles=Video Files";
+}
+
+} // namespace
+
+void DisplaySaveAsDialog(zkoui::ui::UI_Node* inParent, UTF16String& ioPath, const UTF16String& inDefaultDirectory,
+                         const UTF16String& inDefaultFileName, const UTF16String& inExtension,
+                         ZUP::InterfaceRef<KXR::IExporterModule> inModule, bool* outExists)
+{
+    OS_FileSaveAsDialog dialog(inParent, {MakeFileFilter(Localize(GetFilterLabel(inModule.Get())), inExtension)}, 0,
+                               inDefaultFileName, kFileDialog_ConfirmOverwrite | kFileDialog_MustExist);
+    dialog.SetWindowTitle(Localize("$$$/VNT/Frontend/Dialogs/SaveAsDialogTitle=Save As"));
+    dialog.SetDefaultDirectory(inDefaultDirectory);
+
+    const bool chosen = dialog.RunModal() == zkoui::ui::kResponse_OK;
+    if (chosen)
+        ioPath = dialog.GetPath();
+    if (outExists != nullptr)
+        *outExists = chosen && zkocore::file::Exists(ioPath);
+}
+
+} // namespace VNTUI::Dialogs
