@@ -1,0 +1,6 @@
+#pragma once
+
+/// The URIs of the published schemas that the dialog writes to.
+inline constexpr char kXMP_NS_DC[] = "http://purl.org/dc/elements/1.1/";
+inline constexpr char kXMP_NS_DM[] = "http://ns.adobe.com/xmp/1.0/DynamicMedia/";
+inline constexpr char kXMP_NS_Dimensions[] = "http://ns.adobe.com/xap/1.0/sType/Dimensions#";

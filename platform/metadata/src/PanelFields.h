@@ -1,0 +1,39 @@
+#pragma once
+
+#include "XmpPacket.h"
+
+#include <Metafold/Metafold.h>
+
+#include <span>
+
+namespace corvane::metafold {
+
+/// One editable line of the panel: a property, shown as plain text.
+struct PanelField {
+    enum class Shape {
+        Text,
+        Dimension,       ///< One side of a frame size.
+        DefaultLanguage, ///< The default entry of a language alternative; the translations are kept.
+        OrderedList,     ///< One item to a line.
+        UnorderedList,
+    };
+
+    PanelNumber page;
+    const char* labelKey;
+    const char* uri;
+    const char* property;
+    Shape shape;
+    int lines = 1;
+    const char* side = "";    ///< The field of a Dimension.
+    const char* pattern = ""; ///< What the text must match, unless it is empty.
+    const char* choices = ""; ///< Separated by '|'.
+
+    QString Read(const CorvaneXMP::Packet& inPacket) const;
+
+    /// An empty text removes the value.
+    void Write(CorvaneXMP::Packet& ioPacket, const QString& inText) const;
+};
+
+std::span<const PanelField> GetPanelFields();
+
+} // namespace corvane::metafold
