@@ -249,6 +249,7 @@ private:
     };
 
     static constexpr std::int32_t kNoSource = -1;
+    static constexpr std::int32_t kStreamCount = 1;
     static constexpr std::int32_t kDefaultConstrainedWidth = 720;
     static constexpr std::int32_t kDefaultConstrainedHeight = 480;
 
@@ -258,7 +259,7 @@ private:
     // Transcoder.cpp
     void RememberFormatAndPreset();
     void OnTargetSettingsChanged();
-    void DrainEventBuffer();
+    bool DrainEventBuffer();
     void SetLatestEvent(const KXR::SDKErrors::Event& inEvent);
 
     // TranscoderFormats.cpp
@@ -266,7 +267,7 @@ private:
     KXR::ModuleRef FindListedModule(std::uint32_t inClassCode, std::uint32_t inFileType) const;
     KXR::ModuleRef ChooseFirstModule() const;
     Kilnhouse::PresetManagerRef CreatePresetManager(const KXR::ModuleRef& inModule) const;
-    Result ReplaceExporter(KXR::ModuleRef inModule, std::int32_t inSourceIndex, Preset inPresetToKeep);
+    Result ReplaceExporter(const KXR::ModuleRef& inModule, std::int32_t inSourceIndex, bool inKeepPresets);
     void AttachExporter(const Kilnhouse::ExporterRef& inExporter);
     void ReadExporterState();
     void AnnounceSwitches();
@@ -287,9 +288,9 @@ private:
     std::vector<Preset> ListAllowedPresets(PresetType inType,
                                            const std::vector<Kilnhouse::PresetRef>& inHostPresets) const;
     Preset WithListIndex(const Preset& inPreset) const;
-    Preset GetFirstPreset() const;
+    void ResetPresets(Kilnhouse::PresetManagerRef inManager);
     void RestoreLastPreset();
-    Result ApplyToExporter(const Preset& inPreset, bool inSelectGroup);
+    Result ApplyToExporter(Preset inPreset, bool inSelectGroup);
     void ApplyOrKeepAsCustom(const Preset& inPreset, bool inSelectGroup);
     Kilnhouse::PresetRef CaptureSettings(zkocore::UTF16View inName, zkocore::UTF16View inDescription) const;
     void CaptureCustomPreset();
