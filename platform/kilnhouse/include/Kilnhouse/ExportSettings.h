@@ -21,6 +21,9 @@ struct Setting {
     /// The switch of an optional parameter, a filter or a post-encode task.
     bool on = true;
 
+    /// A password. Exporters and presets set this; such a setting is never written to a file.
+    bool secret = false;
+
     bool operator==(const Setting&) const = default;
 };
 

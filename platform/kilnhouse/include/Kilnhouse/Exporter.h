@@ -40,7 +40,8 @@ public:
     /// Handing the root back makes the exporter read it again, after targets were added or removed.
     virtual ZUP::Result SetParamRoot(const STQ::ParamListRef& inRoot) = 0;
 
-    /// Never empty; the list of a format without filters, tasks or templates has no entries.
+    /// Never empty references. Without filters their top group is hidden; without tasks or templates the list has
+    /// no entries.
     virtual STQ::ParamListRef GetFilterGroup() = 0;
     virtual STQ::ParamListRef GetPostEncodeGroup() = 0;
     virtual STQ::ParamListRef GetTargetTemplates() = 0;
