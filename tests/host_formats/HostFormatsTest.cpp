@@ -1,0 +1,6 @@
+#include "HostFormats.h"
+#include <gmock/gmock.h>
+TEST(HostFormats, Install)
+{
+    host::InstallFormats();
+}
