@@ -17,4 +17,14 @@ struct Ratio {
     double limit;
 };
 
+/// A target for the median of one of a benchmark's counters, such as memory; printed with the ratios.
+struct Limit {
+    Limit(std::string inTitle, std::string inMeasured, std::string inCounter, double inLimit);
+
+    std::string title;
+    std::string measured;
+    std::string counter;
+    double limit;
+};
+
 } // namespace bench

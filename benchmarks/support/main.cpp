@@ -5,14 +5,25 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
-std::vector<const bench::Ratio*>& Ratios()
+template <class Target>
+std::vector<const Target*>& Targets()
 {
-    static std::vector<const bench::Ratio*> sRatios;
-    return sRatios;
+    static std::vector<const Target*> sTargets;
+    return sTargets;
+}
+
+void PrintTarget(const std::string& inTitle, std::optional<double> inValue, double inLimit)
+{
+    if (inValue)
+        std::printf("RATIO %s: %.2f (at most %g) %s\n", inTitle.c_str(), *inValue, inLimit,
+                    *inValue <= inLimit ? "ok" : "MISS");
+    else
+        std::printf("RATIO %s: not measured\n", inTitle.c_str());
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -27,26 +38,31 @@ public:
             if (run.aggregate_name != "median")
                 continue;
             const std::string& args = run.run_name.args;
-            mSeconds[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+            mSeconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            mCounters[name] = run.counters;
         }
     }
 
     void PrintRatios()
     {
-        for (const bench::Ratio* ratio : Ratios()) {
-            if (!mSeconds.contains(ratio->measured) || !mSeconds.contains(ratio->baseline)) {
-                std::printf("RATIO %s: not measured\n", ratio->title.c_str());
-                continue;
-            }
-            const double value = mSeconds[ratio->measured] / mSeconds[ratio->baseline];
-            std::printf("RATIO %s: %.2f (at most %g) %s\n", ratio->title.c_str(), value, ratio->limit,
-                        value <= ratio->limit ? "ok" : "MISS");
+        for (const bench::Ratio* ratio : Targets<bench::Ratio>()) {
+            std::optional<double> value;
+            if (mSeconds.contains(ratio->measured) && mSeconds.contains(ratio->baseline))
+                value = mSeconds[ratio->measured] / mSeconds[ratio->baseline];
+            PrintTarget(ratio->title, value, ratio->limit);
+        }
+        for (const bench::Limit* limit : Targets<bench::Limit>()) {
+            std::optional<double> value;
+            if (mCounters[limit->measured].contains(limit->counter))
+                value = mCounters[limit->measured][limit->counter].value;
+            PrintTarget(limit->title, value, limit->limit);
         }
     }
 
 private:
     std::map<std::string, double> mSeconds;
+    std::map<std::string, benchmark::UserCounters> mCounters;
 };
 
 } // namespace
@@ -54,7 +70,13 @@ private:
 bench::Ratio::Ratio(std::string inTitle, std::string inMeasured, std::string inBaseline, double inLimit)
     : title(std::move(inTitle)), measured(std::move(inMeasured)), baseline(std::move(inBaseline)), limit(inLimit)
 {
-    Ratios().push_back(this);
+    Targets<Ratio>().push_back(this);
+}
+
+bench::Limit::Limit(std::string inTitle, std::string inMeasured, std::string inCounter, double inLimit)
+    : title(std::move(inTitle)), measured(std::move(inMeasured)), counter(std::move(inCounter)), limit(inLimit)
+{
+    Targets<Limit>().push_back(this);
 }
 
 int main(int argc, char** argv)

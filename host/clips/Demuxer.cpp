@@ -31,7 +31,7 @@ Owned<AVFormatContext> OpenFormat(AVIOContext* ioInput)
 
 } // namespace
 
-Demuxer::Demuxer(const std::string& inPath) : mFile(inPath), mFormat(OpenFormat(mFile.GetInput()))
+Demuxer::Demuxer(SharedFile inFile) : mFile(std::move(inFile)), mFormat(OpenFormat(mFile.GetInput()))
 {
     if (avformat_find_stream_info(mFormat.get(), nullptr) < 0)
         throw ClipError(kNotAClip);
@@ -63,7 +63,7 @@ double Demuxer::GetFramesPerSecond() const
 
 double Demuxer::GetStatedSeconds(const AVStream& inStream) const
 {
-    if (inStream.duration <= 0 || mFormat->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+    if (inStream.duration <= 0 || mFormat->duration_estimation_method != AVFMT_DURATION_FROM_STREAM)
         return 0;
     return static_cast<double>(inStream.duration) * av_q2d(inStream.time_base);
 }
@@ -82,16 +82,17 @@ const AVPacket* Demuxer::ReadVideoPacket()
         // An empty packet would tell the decoder that the stream has ended.
         if (mPacket->stream_index != mVideo->index || mPacket->size == 0)
             continue;
-        if ((mPacket->flags & AV_PKT_FLAG_KEY) != 0)
-            mAwaitsKeyFrame = false;
-        if (!mAwaitsKeyFrame)
+        if (mChunksToAwait > 0 && mPacket->pos >= 0)
+            --mChunksToAwait;
+        if (mChunksToAwait == 0)
             return mPacket.get();
     }
 }
 
 bool Demuxer::SeekVideo(std::int64_t inTimestamp)
 {
-    mAwaitsKeyFrame = true;
+    // A program stream's chunks start in mid-picture, which shifts the time stamps in the first one after a seek.
+    mChunksToAwait = std::string_view(mFormat->iformat->name) == "mpeg" ? 2 : 0;
     return av_seek_frame(mFormat.get(), mVideo->index, inTimestamp, AVSEEK_FLAG_BACKWARD) >= 0;
 }
 

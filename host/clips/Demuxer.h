@@ -9,7 +9,7 @@ namespace host {
 class Demuxer {
 public:
     /// Throws ClipError.
-    explicit Demuxer(const std::string& inPath);
+    explicit Demuxer(SharedFile inFile);
 
     /// Null when there is none. The cover picture of a song is no video.
     AVStream* GetVideoStream() const { return mVideo; }
@@ -23,10 +23,13 @@ public:
     /// The length of the whole file, which may be a guess; 0 when there is not even that.
     double GetEstimatedSeconds() const;
 
+    /// From now on, packets that lack the time at which they show get one, worked out from those that follow.
+    void InferTimestamps() { mFormat->flags |= AVFMT_FLAG_GENPTS; }
+
     /// The next video packet, valid until the next call. Null at the end, and where the file is too damaged to go on.
     const AVPacket* ReadVideoPacket();
 
-    /// Goes to a key frame. Most formats choose the last one before the time stamp, but some overshoot.
+    /// Most formats go to the last key frame before the time stamp, but some only to a packet near it.
     bool SeekVideo(std::int64_t inTimestamp);
 
 private:
@@ -37,7 +40,9 @@ private:
     Owned<AVPacket> mPacket = Own(av_packet_alloc());
     AVStream* mVideo = nullptr;
     AVStream* mAudio = nullptr;
-    bool mAwaitsKeyFrame = false;
+
+    /// Packets are dropped until this many have begun a chunk of the file.
+    int mChunksToAwait = 0;
 };
 
 } // namespace host

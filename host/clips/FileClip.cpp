@@ -25,11 +25,12 @@ ClipInfo DescribeSound(const zkocore::UTF16String& inName, const Demuxer& inDemu
 ZUP::InterfaceRef<FileClip> FileClip::Open(const std::string& inPath)
 {
     const zkocore::UTF16String name = zkocore::utility::UTF8to16(std::filesystem::path(inPath).filename().string());
-    auto demuxer = std::make_unique<Demuxer>(inPath);
+    const SharedFile file = OpenLocalFile(inPath);
+    auto demuxer = std::make_unique<Demuxer>(file);
     if (demuxer->GetVideoStream() == nullptr)
         return ZUP::InterfaceRef<FileClip>(new FileClip(DescribeSound(name, *demuxer), nullptr, nullptr));
 
-    auto decoder = std::make_unique<VideoDecoder>(inPath, std::move(demuxer));
+    auto decoder = std::make_unique<VideoDecoder>(file, std::move(demuxer));
     auto converter = std::make_unique<FrameConverter>(decoder->GetStream(), *decoder->GetPicture(0));
     ClipInfo info{name,
                   converter->GetWidth(),

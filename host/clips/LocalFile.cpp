@@ -12,7 +12,7 @@ constexpr int kBufferSize = 64 * 1024;
 
 } // namespace
 
-LocalFile::LocalFile(const std::string& inPath)
+SharedFile OpenLocalFile(const std::string& inPath)
 {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(inPath, error);
@@ -22,33 +22,39 @@ LocalFile::LocalFile(const std::string& inPath)
     if (!std::filesystem::is_regular_file(status))
         throw ClipError("Not a regular file");
 
-    mFile.open(inPath, std::ios::binary | std::ios::ate);
-    if (!mFile)
+    auto file = std::make_shared<std::ifstream>(inPath, std::ios::binary);
+    if (!*file)
         throw ClipError(std::generic_category().message(errno));
-    mSize = mFile.tellg();
-    mFile.seekg(0);
+    return file;
+}
 
+LocalFile::LocalFile(SharedFile inFile) : mFile(std::move(inFile))
+{
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
     mInput = Own(buffer != nullptr ? avio_alloc_context(buffer, kBufferSize, 0, this, Read, nullptr, Seek) : nullptr);
 }
 
 int LocalFile::Read(void* ioSelf, std::uint8_t* outBytes, int inCount)
 {
-    std::ifstream& file = static_cast<LocalFile*>(ioSelf)->mFile;
-    file.clear();
-    const auto count = static_cast<int>(file.read(reinterpret_cast<char*>(outBytes), inCount).gcount());
-    return count > 0 ? count : AVERROR_EOF;
+    auto& self = *static_cast<LocalFile*>(ioSelf);
+    self.mFile->clear();
+    const auto count = self.mFile->seekg(self.mPosition).read(reinterpret_cast<char*>(outBytes), inCount).gcount();
+    self.mPosition += count;
+    return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
 }
 
 std::int64_t LocalFile::Seek(void* ioSelf, std::int64_t inOffset, int inWhence)
 {
     auto& self = *static_cast<LocalFile*>(ioSelf);
-    if (inWhence == AVSEEK_SIZE)
-        return self.mSize;
+    if (inWhence == AVSEEK_SIZE) {
+        self.mFile->clear();
+        return self.mFile->seekg(0, std::ios::end).tellg();
+    }
 
     // FFmpeg's buffering layer turns every other request into one from the start of the file.
-    self.mFile.clear();
-    return inWhence == SEEK_SET && self.mFile.seekg(inOffset) ? inOffset : AVERROR(EINVAL);
+    if (inWhence != SEEK_SET || inOffset < 0)
+        return AVERROR(EINVAL);
+    return self.mPosition = inOffset;
 }
 
 } // namespace host

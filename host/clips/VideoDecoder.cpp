@@ -24,6 +24,9 @@ constexpr std::int64_t kShortDistance = 16;
 /// Some formats build their index while they are read, so it is not believed over more frames than this.
 constexpr std::int64_t kLongDistance = 600;
 
+/// The frames before the estimated end that are read, but not decoded, to find the true end.
+constexpr std::int64_t kTailLength = 100;
+
 /// A decoder that fails this often in a row after its last packet has nothing more to give.
 constexpr int kMaxDrainErrors = 64;
 
@@ -35,8 +38,8 @@ ZUP::FrameRate PlausibleRate(double inFramesPerSecond)
 
 } // namespace
 
-VideoDecoder::VideoDecoder(std::string inPath, std::unique_ptr<Demuxer> inDemuxer)
-    : mPath(std::move(inPath)), mDemuxer(std::move(inDemuxer)), mRate(PlausibleRate(mDemuxer->GetFramesPerSecond()))
+VideoDecoder::VideoDecoder(SharedFile inFile, std::unique_ptr<Demuxer> inDemuxer)
+    : mFile(std::move(inFile)), mDemuxer(std::move(inDemuxer)), mRate(PlausibleRate(mDemuxer->GetFramesPerSecond()))
 {
     OpenCodec();
     Owned<AVFrame> first = Decode();
@@ -72,11 +75,12 @@ std::int64_t VideoDecoder::CountFrames() const
 
     // The file's own length may include a longer sound track or a late start, so look at the last packets.
     const std::int64_t estimate = FrameGrid::Round(mDemuxer->GetEstimatedSeconds() * mRate.GetValue());
-    Demuxer tail(mPath);
+    Demuxer tail(mFile);
     if (tail.GetVideoStream() == nullptr)
         return estimate;
-    if (mHasTimestamps && estimate > 0)
-        tail.SeekVideo(mGrid.ToLastTimestamp(estimate));
+    tail.InferTimestamps();
+    if (mHasTimestamps && estimate > kTailLength)
+        tail.SeekVideo(mGrid.ToLastTimestamp(estimate - kTailLength));
 
     std::int64_t count = 0;
     while (const AVPacket* packet = tail.ReadVideoPacket()) {
@@ -125,6 +129,7 @@ void VideoDecoder::SeekBefore(std::int64_t inNumber)
     // A seek may land too late, or in a damaged stretch, so aim ever earlier until one works.
     for (std::int64_t margin = 0; mHasTimestamps && margin < inNumber; margin = std::max(kShortDistance, 2 * margin)) {
         Flush();
+        mAwaitsKeyFrame = true;
         if (!mDemuxer->SeekVideo(mGrid.ToLastTimestamp(inNumber - margin)))
             continue;
         Owned<AVFrame> frame = Decode();
@@ -138,17 +143,17 @@ void VideoDecoder::SeekBefore(std::int64_t inNumber)
     Rewind();
 }
 
-/// Opening the file again is the one way to the first picture that works for every format.
+/// Reading the file afresh is the one way to the first picture that works for every format.
 void VideoDecoder::Rewind()
 {
     Flush();
     try {
-        auto demuxer = std::make_unique<Demuxer>(mPath);
+        auto demuxer = std::make_unique<Demuxer>(mFile);
         if (demuxer->GetVideoStream() == nullptr)
             return;
         mDemuxer = std::move(demuxer);
     } catch (const ClipError&) {
-        return; // The file has gone since it was opened.
+        return; // The file was overwritten since it was opened.
     }
     if (Owned<AVFrame> first = Decode())
         mRecent.push_back({0, std::move(first)});
@@ -158,6 +163,7 @@ void VideoDecoder::Flush()
 {
     avcodec_flush_buffers(mCodec.get());
     mRecent.clear();
+    mAwaitsKeyFrame = false;
     mIsDraining = false;
     mHasEnded = false;
 }
@@ -179,6 +185,9 @@ Owned<AVFrame> VideoDecoder::Decode()
             continue;
         }
         const AVPacket* packet = mDemuxer->ReadVideoPacket();
+        if (mAwaitsKeyFrame && packet != nullptr && (packet->flags & AV_PKT_FLAG_KEY) == 0)
+            continue;
+        mAwaitsKeyFrame = false;
         mIsDraining = packet == nullptr;
         avcodec_send_packet(mCodec.get(), packet);
     }

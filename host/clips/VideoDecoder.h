@@ -13,8 +13,8 @@ namespace host {
 /// time stamp. It keeps the last few pictures, so that stepping back a little decodes nothing.
 class VideoDecoder {
 public:
-    /// The demuxer is a fresh one of the file at the path, and has a video stream. Throws ClipError.
-    VideoDecoder(std::string inPath, std::unique_ptr<Demuxer> inDemuxer);
+    /// The demuxer is a fresh one of the file, and has a video stream. Throws ClipError.
+    VideoDecoder(SharedFile inFile, std::unique_ptr<Demuxer> inDemuxer);
 
     const AVStream& GetStream() const { return *mDemuxer->GetVideoStream(); }
     ZUP::FrameRate GetFrameRate() const { return mRate; }
@@ -45,7 +45,7 @@ private:
     Owned<AVFrame> Decode();
     bool DecodeNextPicture();
 
-    std::string mPath;
+    SharedFile mFile;
     std::unique_ptr<Demuxer> mDemuxer;
     Owned<AVCodecContext> mCodec;
     ZUP::FrameRate mRate;
@@ -56,6 +56,7 @@ private:
     /// Consecutive pictures, ending with the one decoded last.
     std::deque<Picture> mRecent;
     std::size_t mRecentLimit = 0;
+    bool mAwaitsKeyFrame = false;
     bool mIsDraining = false;
     bool mHasEnded = false;
     std::int64_t mDecodeCount = 0;
