@@ -1,0 +1,59 @@
+#include "PreviewInputCapture.h"
+
+#include "VNTSourcePreviewWindow.h"
+
+namespace VNTUI {
+
+using namespace zkoui;
+
+PreviewInputCapture::PreviewInputCapture(VNTSourcePreviewWindow& inWindow, const ui::MouseEvent& inPress,
+                                         CropHandle inHandle)
+    : InputCapture(&inWindow, inPress), mWindow(inWindow), mHandle(inHandle),
+      mViewToFrame(inWindow.GetFrameToView().value()), mStartCrop(inWindow.GetCropRect())
+{
+    mViewToFrame.Invert(false);
+    mLastPoint = mViewToFrame.TransformPoint(inPress.GetPosition());
+}
+
+bool PreviewInputCapture::OnMouseEvent(const ui::MouseEvent& inEvent)
+{
+    if (inEvent.IsAction(ui::kMouse_Move)) {
+        DragTo(NearestFramePoint(mViewToFrame.TransformPoint(inEvent.GetPosition()), mWindow.GetFrameSize()));
+        mWindow.SetHighlight(true);
+    }
+    return true;
+}
+
+bool PreviewInputCapture::OnCursor()
+{
+    VNTSourcePreviewWindow::SetHandleCursor(mHandle, true);
+    return true;
+}
+
+void PreviewInputCapture::OnEnd()
+{
+    mWindow.SetHighlight(false);
+    if (IsCancelled())
+        ChangeCrop(mStartCrop);
+    else if (mWindow.mCropFinished)
+        mWindow.mCropFinished();
+}
+
+void PreviewInputCapture::DragTo(const PointF& inFramePoint)
+{
+    const RectF& crop = mWindow.GetCropRect();
+    const RectF dragged = DragCropHandle(crop, mHandle, mLastPoint, inFramePoint, mWindow.GetFrameSize());
+    if (dragged == crop)
+        return;
+    mLastPoint = inFramePoint;
+    ChangeCrop(mHandle == CropHandle::kMove ? dragged : mWindow.Constrain(dragged));
+}
+
+void PreviewInputCapture::ChangeCrop(const RectF& inCrop)
+{
+    mWindow.SetCropRect(inCrop);
+    if (mWindow.mCropChanged)
+        mWindow.mCropChanged();
+}
+
+} // namespace VNTUI

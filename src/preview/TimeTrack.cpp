@@ -1,0 +1,44 @@
+#include "TimeTrack.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace VNTUI {
+
+namespace {
+
+double TicksBetween(const ZUP::Time& inFrom, const ZUP::Time& inTo)
+{
+    return static_cast<double>((inTo - inFrom).GetTicks());
+}
+
+/// How many pixels of the track the time between the two takes.
+double PixelsBetween(const TimeTrack& inTrack, const ZUP::Time& inFrom, const ZUP::Time& inTo)
+{
+    const double duration = TicksBetween(inTrack.extent.start, inTrack.extent.end);
+    return duration > 0 ? inTrack.width * TicksBetween(inFrom, inTo) / duration : 0;
+}
+
+} // namespace
+
+float TimeTrack::PlaceOfInPoint(const ZUP::Time& inTime) const
+{
+    return left + static_cast<float>(std::floor(PixelsBetween(*this, extent.start, inTime)));
+}
+
+float TimeTrack::PlaceOfOutPoint(const ZUP::Time& inTime) const
+{
+    return left + width - static_cast<float>(std::ceil(PixelsBetween(*this, inTime, extent.end)));
+}
+
+ZUP::Time TimeTrack::TimeAt(float inX) const
+{
+    if (extent.end <= extent.start || width <= 0 || inX <= left)
+        return extent.start;
+    if (inX >= left + width)
+        return extent.end;
+    const double ticks = TicksBetween(extent.start, extent.end) * (inX - left) / width;
+    return extent.start + ZUP::Time::FromTicks(std::llround(ticks));
+}
+
+} // namespace VNTUI
