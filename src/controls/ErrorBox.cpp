@@ -1,6 +1,5 @@
 #include "ErrorBox.h"
 
-#include "CurrentTranscoder.h"
 #include "Exceptions.h"
 #include "Transcoder.h"
 
@@ -29,8 +28,8 @@ std::optional<UTF16String> DescribeCurrentError(const ErrorStyle& inStyle)
         return exception.GetMessage();
     } catch (const VNT::VNTException& exception) {
         const auto* coded = dynamic_cast<const VNT::VNTVRException*>(&exception);
-        if (const auto model = VNT::GetCurrentTranscoder(); coded != nullptr && inStyle.explainsResults && model)
-            return model->GetErrorText(coded->GetResult());
+        if (coded != nullptr && inStyle.explainsResults)
+            return VNT::Transcoder::GetErrorText(coded->GetResult());
         return inStyle.showsWhat ? Localize(exception.what()) : kUnknownError;
     } catch (...) {
         return kUnknownError;

@@ -135,7 +135,7 @@ zkocore::UTF16String Transcoder::FetchMessageText(const char* inKey) const
     return hostText.empty() ? zkocore::Localize(inKey) : hostText;
 }
 
-zkocore::UTF16String Transcoder::GetErrorText(Result) const
+zkocore::UTF16String Transcoder::GetErrorText(Result)
 {
     return u"Fix me error message";
 }

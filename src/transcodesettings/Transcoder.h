@@ -62,7 +62,7 @@ public:
 
     /// The host's text for a localisation key, else the library's own.
     zkocore::UTF16String FetchMessageText(const char* inKey) const;
-    zkocore::UTF16String GetErrorText(Result inCode) const;
+    static zkocore::UTF16String GetErrorText(Result inCode);
 
     /// None of these is ever null.
     boost::intrusive_ptr<yrn::undo::MultiUndoer> GetUndoer() const { return mUndoer; }
