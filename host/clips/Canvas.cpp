@@ -51,9 +51,12 @@ float Dot(const Canvas::Point& inFirst, const Canvas::Point& inSecond)
     return inFirst.x * inSecond.x + inFirst.y * inSecond.y;
 }
 
-std::uint32_t ToWeight(float inShare)
+/// The depth is how far the pixel's middle lies inside a shape, in pixels; negative outside.
+void Paint(Canvas::Pixel& ioPixel, Canvas::Pixel inColor, float inDepth)
 {
-    return static_cast<std::uint32_t>(inShare * Kilnhouse::kFullWeight);
+    const float coverage = std::min(inDepth + 0.5F, 1.0F);
+    if (coverage > 0)
+        ioPixel = Kilnhouse::MixPixels(ioPixel, inColor, static_cast<std::uint32_t>(coverage * Kilnhouse::kFullWeight));
 }
 
 } // namespace
@@ -93,7 +96,24 @@ void Canvas::FillRect(const Rect& inRect, Pixel inColor)
 
 void Canvas::FillDisc(const Point& inCenter, float inRadius, Pixel inColor)
 {
-    DrawLine(inCenter, inCenter, 2 * inRadius, inColor);
+    const auto pixels = ToPixels(Rect(inCenter, {}).Inset(-inRadius));
+    for (std::int32_t y = pixels.top; y < pixels.Bottom(); ++y) {
+        const float down = (y + 0.5F) / mScale.y - inCenter.y;
+        // The pixels of this row that a circle of that radius touches.
+        const auto chordOf = [&](float inOuter) {
+            const float half = std::sqrt(std::max(0.0F, inOuter * std::abs(inOuter) - down * down));
+            return half > 0 ? ToPixels({inCenter.x - half, 0, 2 * half, 0}) : decltype(pixels)();
+        };
+
+        // Only the rim needs smoothing.
+        const float rim = 2 / std::min(mScale.x, mScale.y);
+        const auto solid = chordOf(inRadius - rim);
+        const auto whole = chordOf(inRadius + rim);
+        Pixel* row = mFrame.GetRow(y);
+        std::fill_n(row + solid.left, solid.width, inColor);
+        for (std::int32_t x = whole.left; x < whole.Right(); x += x == solid.left ? std::max(solid.width, 1) : 1)
+            Paint(row[x], inColor, (inRadius - std::hypot((x + 0.5F) / mScale.x - inCenter.x, down)) * mScale.y);
+    }
 }
 
 void Canvas::DrawLine(const Point& inFrom, const Point& inTo, float inWidth, Pixel inColor)
@@ -103,7 +123,7 @@ void Canvas::DrawLine(const Point& inFrom, const Point& inTo, float inWidth, Pix
                                                  std::max(inFrom.x, inTo.x), std::max(inFrom.y, inTo.y))
                                      .Inset(-radius));
     const Point line = inTo - inFrom;
-    const float inverseSquare = inFrom == inTo ? 0 : 1 / Dot(line, line);
+    const float inverseSquare = 1 / Dot(line, line);
     const Point pixelSize(1 / mScale.x, 1 / mScale.y);
 
     for (std::int32_t y = pixels.top; y < pixels.Bottom(); ++y) {
@@ -112,9 +132,7 @@ void Canvas::DrawLine(const Point& inFrom, const Point& inTo, float inWidth, Pix
             const Point offset = Point((x + 0.5F) * pixelSize.x, (y + 0.5F) * pixelSize.y) - inFrom;
             const float along = std::clamp(Dot(offset, line) * inverseSquare, 0.0F, 1.0F);
             const Point away = offset - Point(line.x * along, line.y * along);
-            const float coverage = (radius - std::sqrt(Dot(away, away))) * mScale.y + 0.5F;
-            if (coverage > 0)
-                row[x] = coverage >= 1 ? inColor : Kilnhouse::MixPixels(row[x], inColor, ToWeight(coverage));
+            Paint(row[x], inColor, (radius - std::sqrt(Dot(away, away))) * mScale.y);
         }
     }
 }

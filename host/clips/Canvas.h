@@ -25,7 +25,7 @@ public:
     void FillRect(const Rect& inRect, Pixel inColor);
     void FillDisc(const Point& inCenter, float inRadius, Pixel inColor);
 
-    /// With round ends.
+    /// With round ends. The points differ.
     void DrawLine(const Point& inFrom, const Point& inTo, float inWidth, Pixel inColor);
 
     /// Knows the digits and the capitals B, G, O, P, R and T.

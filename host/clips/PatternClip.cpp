@@ -110,28 +110,28 @@ void DrawBars(Canvas& ioCanvas)
     }
 }
 
-void DrawBackground(Canvas inCanvas)
+void DrawBackground(Canvas& ioCanvas)
 {
-    const Point center = CenterOf(inCanvas);
-    inCanvas.FillGradient(kSkyTop, kSkyBottom);
-    DrawGrid(inCanvas);
-    inCanvas.FillDisc(center, kDialRadius, kInkColor);
-    inCanvas.FillDisc(center, kDialRadius - kDialRim, kDialColor);
+    const Point center = CenterOf(ioCanvas);
+    ioCanvas.FillGradient(kSkyTop, kSkyBottom);
+    DrawGrid(ioCanvas);
+    ioCanvas.FillDisc(center, kDialRadius, kInkColor);
+    ioCanvas.FillDisc(center, kDialRadius - kDialRim, kDialColor);
     for (int i = 0; i < kTickCount; ++i)
-        inCanvas.FillDisc(OnOrbit(center, static_cast<double>(i) / kTickCount), kTickRadius, kGridColor);
-    inCanvas.DrawText("TOP", center + Point(0, kTopLabelOffset), kLabelHeight, kHandColor);
-    DrawBars(inCanvas);
-    DrawEdges(inCanvas);
+        ioCanvas.FillDisc(OnOrbit(center, static_cast<double>(i) / kTickCount), kTickRadius, kGridColor);
+    ioCanvas.DrawText("TOP", center + Point(0, kTopLabelOffset), kLabelHeight, kHandColor);
+    DrawBars(ioCanvas);
+    DrawEdges(ioCanvas);
 }
 
 /// The hand goes round once a second.
-void DrawPosition(Canvas inCanvas, std::int64_t inNumber, double inSeconds)
+void DrawPosition(Canvas& ioCanvas, std::int64_t inNumber, double inSeconds)
 {
     std::string digits = std::to_string(inNumber);
     digits.insert(0, kDigits - std::min(digits.size(), kDigits), '0');
-    const Point center = CenterOf(inCanvas);
-    inCanvas.DrawText(digits, center + Point(0, kNumberOffset), kNumberHeight * kDigits / digits.size(), kInkColor);
-    inCanvas.FillDisc(OnOrbit(center, inSeconds), kHandRadius, kHandColor);
+    const Point center = CenterOf(ioCanvas);
+    ioCanvas.DrawText(digits, center + Point(0, kNumberOffset), kNumberHeight * kDigits / digits.size(), kInkColor);
+    ioCanvas.FillDisc(OnOrbit(center, inSeconds), kHandRadius, kHandColor);
 }
 
 } // namespace
@@ -152,14 +152,9 @@ Kilnhouse::FrameRef PatternClip::MakeFrame(std::int64_t inNumber)
     if (!frame)
         return {};
 
-    const double pixelAspect = info.pixelAspectRatio.GetValue();
-    if (!mBackground) {
-        mBackground = FrameBuffer::Create(info.width, info.height);
-        DrawBackground(Canvas(*mBackground, pixelAspect));
-    }
-    for (std::int32_t y = 0; y < info.height; ++y)
-        std::copy_n(mBackground->GetRow(y), info.width, frame->GetRow(y));
-    DrawPosition(Canvas(*frame, pixelAspect), inNumber, ZUP::Time(inNumber, info.rate).GetSeconds());
+    Canvas canvas(*frame, info.pixelAspectRatio.GetValue());
+    DrawBackground(canvas);
+    DrawPosition(canvas, inNumber, ZUP::Time(inNumber, info.rate).GetSeconds());
     return frame;
 }
 

@@ -22,9 +22,6 @@ public:
 
 private:
     Kilnhouse::FrameRef MakeFrame(std::int64_t inNumber) override;
-
-    /// What all frames share; drawn with the first.
-    Kilnhouse::FrameBufferRef mBackground;
 };
 
 } // namespace host

@@ -24,7 +24,7 @@ TEST(PatternClip, EachCornerHasItsColourAtAnySize)
     }
 }
 
-TEST(PatternClip, EveryNumberLooksDifferentAndLeavesNoTrace)
+TEST(PatternClip, EveryNumberLooksDifferent)
 {
     const auto clip = ZUP::Make<PatternClip>();
     // The hand is back in the same place each second, so only the number tells these frames apart.

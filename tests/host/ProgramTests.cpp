@@ -146,7 +146,7 @@ TEST(HostProgram, OpensEveryFormatAndRemembersTheLast)
     QString preset;
     for (const Kilnhouse::FormatDescription& description : host::DescribeFormats()) {
         format = QString::fromStdU16String(description.name);
-        preset = QString::fromStdU16String(description.presets.back().name);
+        preset = QString::fromStdU16String(description.systemPresets.back().name);
         const QJsonObject report = Confirm({"--format", format, "--preset", preset});
         EXPECT_EQ(report["format"], format);
         EXPECT_EQ(report["preset"], preset);
