@@ -1,18 +1,23 @@
 #pragma once
 
+#include "PanelMenu.h"
 #include "VNTTabView.h"
 
-#include <VNT/DialogFlags.h>
+#include <Kilnhouse/ExporterParam.h>
 #include <ZUP/Station.h>
-#include <zkoui/OS_Menu.h>
 
 #include <boost/shared_ptr.hpp>
 
-namespace VNT {
-class Transcoder;
-}
-
 namespace VNTUI {
+
+/// The tabs that have an ID of their own. Any other has its group's index, unless that is one of these.
+enum SettingsTabID : int {
+    kTab_PostEncode = 4,
+    kTab_Audience = 5,
+    kTab_Video = 6,
+    kTab_Audio = 7,
+    kTab_Filters = 102,
+};
 
 /// The parameter panes of the current format on tabs, with the panel menu. It serves one exporter: make a new view
 /// when the format changes.
@@ -32,13 +37,17 @@ public:
     void OnTabSelected(int inTabID) override;
     void OnPanelMenu(const zkoui::PointF& inPoint) override;
     void OnMessage(const ZUP::Message& inMessage) override;
-    const zkoui::drawing::SupplierInterface* UI_GetDrawSupplier() const override { return mSupplier.get(); }
+    const zkoui::drawing::SupplierInterface* UI_GetDrawSupplier() const override;
 
 private:
+    template <class Pane>
+    void AddPane(const zkocore::UTF16String& inPaneKey, const zkocore::UTF16String& inName, int inTabID);
+    void AddGroupPane(const STQ::ParamRef& inGroup, int inTabID);
+    void AddOtherGroupPanes();
+
     boost::shared_ptr<VNT::Transcoder> mTranscoder;
     zkoui::drawing::SupplierPtr mSupplier;
-    MetafoldCallback mMetafoldCallback = nullptr;
-    void* mMetafoldUserData = nullptr;
+    PanelMenu mPanelMenu;
     ZUP::Subscription mSubscription;
 };
 

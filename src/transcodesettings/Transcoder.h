@@ -16,6 +16,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace VNT {
@@ -139,6 +140,10 @@ public:
     std::int32_t GetConstrainedWidth() const { return mConstrainedWidth; }
     std::int32_t GetConstrainedHeight() const { return mConstrainedHeight; }
 
+    /// The IDs of the exporter's parameters that are disabled only because the crop decides the frame size. The model
+    /// keeps them since the exporter outlives the window.
+    std::set<std::int32_t>& GetParamsFixedByCrop() { return mParamsFixedByCrop; }
+
     void SetUsePreviewFiles(bool inOn) { mUsePreviewFiles = inOn; }
     bool GetUsePreviewFiles() const { return mUsePreviewFiles; }
     void SetUseMaximumRenderQuality(bool inOn) { mUseMaximumRenderQuality = inOn; }
@@ -207,6 +212,10 @@ public:
     /// Copies the exporter's settings into the custom preset, and makes that the current one.
     void SwitchToCustomPreset();
     void SetCurrentPresetComments(zkocore::UTF16View inText);
+
+    /// For settings that follow from the preset itself: copies the exporter's settings into the current preset, which
+    /// keeps its name and type. Its list entry and its file stay as they are.
+    void UpdateCurrentPreset();
 
     Result RefreshPresetLists(bool inBroadcast);
     void RefreshCustomPreset();
@@ -322,6 +331,7 @@ private:
     STQ::ParamListRef mFilterGroup;
     STQ::ParamListRef mPostEncodeGroup;
     std::int32_t mGroupIndex = 0;
+    std::set<std::int32_t> mParamsFixedByCrop;
 
     Kilnhouse::PresetManagerRef mPresetManager;
     std::vector<Preset> mSystemPresets;

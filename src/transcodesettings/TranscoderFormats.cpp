@@ -110,6 +110,7 @@ void Transcoder::AttachExporter(const Kilnhouse::ExporterRef& inExporter)
 {
     mEncoder = inExporter;
     mGroupIndex = 0;
+    mParamsFixedByCrop.clear();
     ReadExporterState();
 
     Kilnhouse::CuePointStoreRef store;

@@ -224,6 +224,17 @@ void Transcoder::SwitchToCustomPreset()
     RefreshOutputExtension();
 }
 
+void Transcoder::UpdateCurrentPreset()
+{
+    const Kilnhouse::PresetRef previous = mCurrentPreset.GetPresetRef();
+    if (mCurrentPreset.IsCustom())
+        CaptureCustomPreset();
+    else if (previous)
+        mCurrentPreset =
+            Preset(mCurrentPreset.GetIndex(), mCurrentPreset.GetType(),
+                   CaptureSettings(previous->GetName(), previous->GetDescription()), mCurrentPreset.GetName());
+}
+
 void Transcoder::SetCurrentPresetComments(zkocore::UTF16View inText)
 {
     SwitchToCustomPreset();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <zkoui/OS_Menu.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <functional>
+
+namespace VNT {
+class Transcoder;
+}
+
+namespace VNTUI {
+
+/// The menu of the settings tabs: the render switches, the audiences and the metadata command. It is filled from the
+/// model each time it opens.
+class PanelMenu {
+public:
+    explicit PanelMenu(boost::shared_ptr<VNT::Transcoder> inTranscoder) : mTranscoder(std::move(inTranscoder)) {}
+
+    void SetMetadataCommand(std::function<void()> inCommand) { mMetadataCommand = std::move(inCommand); }
+
+    /// Opens the menu at a point of the view and carries out the user's choice.
+    void Run(zkoui::ui::UI_Node& inView, const zkoui::PointF& inPoint);
+
+private:
+    void RefreshPanelMenu();
+    void AppendAudienceItems();
+    bool ExporterSupportsMetafold() const;
+    void RunMetadataCommand() const;
+    void ToggleSwitch(int inItemID);
+    void SelectAudience(int inItemID);
+
+    boost::shared_ptr<VNT::Transcoder> mTranscoder;
+    zkoui::ui::OS_Menu mMenu;
+    std::function<void()> mMetadataCommand;
+};
+
+} // namespace VNTUI
