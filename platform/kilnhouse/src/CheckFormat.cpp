@@ -111,6 +111,9 @@ private:
                     (inParam.minimum == Value() || hasType(inParam.minimum)),
                 name, u"has a range of another type");
 
+        const bool isSide = name == kVideoWidthParam || name == kVideoHeightParam;
+        Require(!isSide || ToNumber(inParam.minimum) >= 1, name, u"needs a range of positive values");
+
         const bool isNumber = inParam.type == ParamType::Integer || inParam.type == ParamType::Floating;
         Require(isNumber || (inParam.flags & kParamOptional) == 0, name, u"cannot be optional");
         Require(isNumber || inParam.type == ParamType::Ratio || (inParam.flags & kParamCustomValue) == 0, name,

@@ -152,7 +152,8 @@ bool Param::IsSwitchedOn() const
 
 bool Param::IsInEffect() const
 {
-    return !mHidden && (mParent == nullptr || (mParent->IsSwitchedOn() && mParent->IsInEffect()));
+    return !mHidden && !mDisabledByCondition &&
+           (mParent == nullptr || (mParent->IsSwitchedOn() && mParent->IsInEffect()));
 }
 
 std::int32_t Param::GetTargetBitRate() const

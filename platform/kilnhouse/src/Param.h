@@ -73,7 +73,7 @@ public:
     /// The switch of an optional parameter, a filter or a task; true for what has none.
     bool IsSwitchedOn() const;
 
-    /// Not hidden, and neither is a group around it hidden or switched off.
+    /// Neither it nor a group around it is hidden or disabled by its condition, and no such group is switched off.
     bool IsInEffect() const;
 
     /// A descendant, or null.

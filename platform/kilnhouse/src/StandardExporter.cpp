@@ -19,7 +19,7 @@ UTF16String FindMissingText(const Param& inTopGroup)
 {
     UTF16String fault;
     inTopGroup.Visit([&](const Param& inParam) {
-        if (fault.empty() && inParam.Has(kParamRequired) && inParam.IsInEffect() && !inParam.IsDisabled() &&
+        if (fault.empty() && inParam.Has(kParamRequired) && inParam.IsInEffect() &&
             zkocore::utility::Trim(inParam.GetValueText()).empty()) {
             fault = zkocore::Localize("$$$/Kilnhouse/TextMissing=Please fill in ^Q@0^Q under ^Q@1^Q.",
                                       {inParam.GetDisplayName(), inParam.GetParent()->GetDisplayName()});

@@ -74,7 +74,7 @@ struct MediumDescription {
     std::vector<ParamDescription> params = {};
 
     /// Phrases such as "{CRVNVideoWidth}x{CRVNVideoHeight}", joined by commas. One that names a parameter which is
-    /// hidden or switched off is left out.
+    /// hidden, disabled by its condition or switched off is left out.
     std::vector<zkocore::UTF16String> summary = {};
     std::vector<RateTerm> dataRate = {};
 };

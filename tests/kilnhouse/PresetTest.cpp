@@ -1,0 +1,286 @@
+#include "SampleFormat.h"
+
+#include <Kilnhouse/FileBasedPresetHandler.h>
+#include <Kilnhouse/PresetManager.h>
+#include <ZUP/ClassFactory.h>
+#include <zkocore/File.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using namespace Kilnhouse;
+using test::SandboxPath;
+using test::WriteSandboxFile;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using zkocore::UTF16String;
+
+std::string Document(const std::string& inRoot, const std::string& inBody, const std::string& inAttributes = {},
+                     const std::string& inFileType = "SMPL")
+{
+    return "<" + inRoot + " version='1' classCode='TST ' fileType='" + inFileType + "' " + inAttributes + ">" + inBody +
+           "</" + inRoot + ">";
+}
+
+std::vector<UTF16String> Names(const std::vector<PresetRef>& inPresets)
+{
+    std::vector<UTF16String> names;
+    for (const PresetRef& preset : inPresets)
+        names.push_back(preset->GetName());
+    return names;
+}
+
+std::vector<UTF16String> AllFiles()
+{
+    std::vector<UTF16String> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SandboxPath())) {
+        if (entry.is_regular_file())
+            paths.push_back(entry.path().u16string());
+    }
+    return paths;
+}
+
+class Presets : public test::SampleFormatTest {
+protected:
+    /// Each is as good as a new start of the program.
+    PresetManagerRef NewManager(std::uint32_t inFileType = test::kSampleType) const
+    {
+        return ZUP::ClassFactory::Create<IPresetManagerFactory>(kPresetManagerFactoryClassID)
+            ->CreatePresetManager({SandboxPath("data/user"), SandboxPath("common")},
+                                  CreatePresetManagerContext(Module(inFileType)));
+    }
+
+    static PresetRef Read(const std::string& inDocument)
+    {
+        return FileBasedPresetHandler::ReadPresetFromFile(WriteSandboxFile("Some File.epr", inDocument));
+    }
+};
+
+TEST_F(Presets, EverythingSurvivesAFileAndReachesAnotherExporter)
+{
+    const PresetRef untouched = Snapshot();
+    EditEverything();
+    const PresetRef edited = Snapshot();
+    edited->SetName(u"名前 <1>");
+    edited->SetDescription(u"two\nlines");
+    ASSERT_EQ(FileBasedPresetHandler::WritePresetToFile(edited, SandboxPath("a.epr")), ZUP::kSuccess);
+
+    const PresetRef read = FileBasedPresetHandler::ReadPresetFromFile(SandboxPath("a.epr"));
+    EXPECT_EQ(read->GetName(), u"名前 <1>");
+    EXPECT_EQ(read->GetDescription(), u"two\nlines");
+    EXPECT_EQ(read->GetCropInsets(), (CropInsets{1, 2, 3, 4}));
+    EXPECT_EQ(read->GetParams()->FindParam(u"Radius")->Read<double>(), 2.5);
+
+    mExporter = CreateExporter(test::kSampleType);
+    ASSERT_EQ(mExporter->ApplyPreset(read), ZUP::kSuccess);
+    EXPECT_EQ(Snapshot()->GetSettings(), edited->GetSettings());
+    EXPECT_EQ(mExporter->GetParamRoot()->GetParam(1)->GetDisplayName(), u"High");
+    EXPECT_TRUE(Find(u"Keys")->IsOptionOn());
+    EXPECT_FALSE(Find(u"Blur")->IsDisabled());
+
+    ASSERT_EQ(mExporter->ApplyPreset(untouched), ZUP::kSuccess);
+    EXPECT_EQ(Snapshot()->GetSettings(), untouched->GetSettings());
+}
+
+TEST_F(Presets, APasswordStaysInMemory)
+{
+    EditEverything();
+    Edit<UTF16String>(u"Password", u"sesame");
+    const PresetManagerRef manager = NewManager();
+    ASSERT_EQ(FileBasedPresetHandler::WritePresetToFile(Snapshot(), SandboxPath("a.epr")), ZUP::kSuccess);
+    ASSERT_EQ(manager->SavePreset(Snapshot(), u"Mine", u"", false), ZUP::kSuccess);
+    ASSERT_EQ(manager->SetCustomPreset(Snapshot()), ZUP::kSuccess);
+
+    EXPECT_EQ(AllFiles().size(), 3U);
+    for (const UTF16String& path : AllFiles())
+        EXPECT_THAT(test::FileContent(path), testing::AllOf(HasSubstr("Server"), testing::Not(HasSubstr("sesame"))));
+    for (const NamedValue& setting : ListSettings(*Snapshot()))
+        EXPECT_NE(setting.value, Value(u"sesame"));
+
+    for (const PresetRef& preset : {Snapshot()->Clone(), manager->GetCustomPreset(), manager->GetUserPresets().at(0)}) {
+        mExporter = CreateExporter(test::kSampleType);
+        mExporter->ApplyPreset(preset);
+        EXPECT_EQ(Find(u"Password")->Read<UTF16String>(), u"sesame");
+    }
+}
+
+TEST_F(Presets, AHostileFileGivesOnlyValuesThatTheFormatCanTake)
+{
+    std::string body =
+        "<Crop on='true' type='77' left='-1' top='2147483647' right='5' bottom='2147483647'/>"
+        "<Target name='First' number='2147483647'>"
+        "<Integer id='CRVNVideoCodec' value='3'/><Integer id='Depth' value='32'/>"
+        "<Integer id='CRVNVideoWidth' value='2000000000'/><Text id='CRVNVideoHeight' value='tall'/>"
+        "<FrameRate id='CRVNVideoFrameRate' value='0'/><Ratio id='CRVNVideoPixelAspect' value='100000:0'/>"
+        "<Float id='Rate' value='1e300'/><Float id='Peak' value='nan'/>"
+        "<Integer id='Unknown' value='1'/><Nonsense/></Target>"
+        "<Tasks><Text id='Server' value='" +
+        std::string(100000, 'x') + "'/></Tasks>";
+    for (int i = 0; i < 500; ++i)
+        body += "<Target/>";
+    const PresetRef preset = Read(Document("Preset", body, "video='false' audio='false'"));
+    ASSERT_EQ(mExporter->ApplyPreset(preset), ZUP::kSuccess);
+
+    EXPECT_EQ(preset->GetName(), u"Some File");
+    EXPECT_EQ(preset->GetSettings(), Snapshot()->GetSettings());
+    EXPECT_EQ(preset->GetSettings().crop, (CropSettings{true}));
+    EXPECT_TRUE(mExporter->IsVideoEnabled() && mExporter->IsAudioEnabled());
+    EXPECT_EQ(mExporter->GetParamRoot()->GetCount(), 3);
+    EXPECT_LT(Find(u"0")->GetTargetNumber(), 2147483647);
+    EXPECT_EQ(Find(u"Depth")->Read<std::int32_t>(), 24);
+    EXPECT_EQ(Output().width, 4096);
+    EXPECT_EQ(Output().height, 240);
+    EXPECT_EQ(Output().frameRate, ZUP::kFrameRate_Film24);
+    EXPECT_EQ(Output().pixelAspectRatio, STQ::PixelAspectRatio());
+    EXPECT_EQ(Find(u"Peak")->Read<double>(), 1000.0);
+    EXPECT_EQ(Find(u"Server")->Read<UTF16String>().size(), 4096U);
+}
+
+TEST_F(Presets, WhatIsNoPresetOfThisFormatIsRefused)
+{
+    for (const std::string& document :
+         {std::string(), Document("Preset", "<Target>"), Document("Other", ""), Document("Preset", "", "", "TOO LONG"),
+          "<!DOCTYPE Preset>" + Document("Preset", ""),
+          std::string("<Preset version='2' classCode='TST ' fileType='SMPL'/>")})
+        EXPECT_FALSE(Read(document)) << document;
+
+    EditEverything();
+    const ExportSettings before = Snapshot()->GetSettings();
+    for (const char* fileType : {"SND ", "NONE"})
+        EXPECT_EQ(mExporter->ApplyPreset(Read(Document("Preset", "", "", fileType))), kErrWrongFormat);
+    EXPECT_EQ(Snapshot()->GetSettings(), before);
+}
+
+TEST_F(Presets, ALegacyFileIsImportedOnlyIntoItsOwnFormat)
+{
+    const UTF16String path = WriteSandboxFile(
+        "old.vpr", Document("LegacyPreset",
+                            "<Integer id='CRVNVideoWidth' value='5'/><Group id='Blur'/><Float id='Radius' value='3'/>",
+                            "name='Old' description='Dusty' audio='false'"));
+    KXR::ModuleRef module;
+    EXPECT_EQ(mHost->ReadLegacyPreset(module, path), ZUP::kSuccess);
+    EXPECT_EQ(module, Module(test::kSampleType));
+    EXPECT_EQ(mHost->ReadLegacyPreset(module, SandboxPath("missing.vpr")), kErrInvalidFile);
+    EXPECT_FALSE(module);
+
+    LegacyPresetInfo info;
+    EXPECT_EQ(CreateExporter(test::kSoundType)->ImportLegacyPreset(path, info), kErrWrongFormat);
+    ASSERT_EQ(mExporter->ImportLegacyPreset(path, info), ZUP::kSuccess);
+    EXPECT_EQ(std::tie(info.name, info.description), std::tuple(u"Old", u"Dusty"));
+    EXPECT_TRUE(info.exportVideo && !info.exportAudio);
+    EXPECT_EQ(Output().width, 16);
+    EXPECT_FALSE(Find(u"Blur")->IsDisabled());
+    EXPECT_EQ(Find(u"Radius")->Read<double>(), 3.0);
+}
+
+TEST_F(Presets, TheManagerSavesOverwritesAndDeletesByName)
+{
+    const PresetManagerRef manager = NewManager();
+    const PresetManagerRef other = NewManager();
+    const PresetRef preset = Snapshot();
+    for (const char16_t* name : {u"b", u"../../escape", u"C", u"A"})
+        ASSERT_EQ(manager->SavePreset(preset, name, u"first", false), ZUP::kSuccess);
+    EXPECT_EQ(preset->GetName(), u"A");
+    EXPECT_EQ(zkocore::file::ListFiles(SandboxPath("data/user"), u"epr").size(), 4U);
+
+    Edit(u"Rate", 7.0);
+    const PresetRef newer = Snapshot();
+    EXPECT_EQ(other->SavePreset(newer, u"b", u"second", false), kErrPresetExists);
+    EXPECT_EQ(newer->GetName(), u"");
+    EXPECT_EQ(other->SavePreset(newer, u"b", u"second", true), ZUP::kSuccess);
+    EXPECT_EQ(manager->DeletePreset(manager->GetUserPresets().back()), ZUP::kSuccess);
+    EXPECT_EQ(manager->DeletePreset(manager->GetSystemPresets().at(0)), kErrNoSuchItem);
+
+    const std::vector<PresetRef> listed = NewManager()->GetUserPresets();
+    ASSERT_THAT(Names(listed), ElementsAre(u"../../escape", u"A", u"b"));
+    EXPECT_EQ(listed[2]->GetDescription(), u"second");
+    EXPECT_EQ(listed[2]->GetSettings(), newer->GetSettings());
+    EXPECT_EQ(AllFiles().size(), 3U);
+}
+
+TEST_F(Presets, TheSaveOptionsLeaveOutFiltersAndTasks)
+{
+    EditEverything();
+    const PresetRef preset = Snapshot();
+    for (const bool filters : {false, true}) {
+        preset->SetSaveOptions(filters, !filters);
+        const PresetManagerRef manager = NewManager();
+        ASSERT_EQ(manager->SavePreset(preset, u"Mine", u"", true), ZUP::kSuccess);
+        for (const PresetManagerRef& reader : {manager, NewManager()}) {
+            mExporter->ApplyPreset(reader->GetUserPresets().at(0));
+            EXPECT_EQ(Find(u"Blur")->IsDisabled(), !filters);
+            EXPECT_EQ(Find(u"Radius")->Read<double>(), filters ? 2.5 : 1.0);
+            EXPECT_EQ(Find(u"Upload")->IsDisabled(), filters);
+            EXPECT_EQ(Find(u"Server")->Read<UTF16String>().empty(), filters);
+            EXPECT_TRUE(mExporter->GetStandardFilterSettings()->GetCropEnabled());
+        }
+    }
+}
+
+TEST_F(Presets, ForeignFilesAreSkippedAndLeftAlone)
+{
+    const UTF16String corrupt = WriteSandboxFile("data/user/Mine.epr", "<Preset name='Mine'");
+    WriteSandboxFile("data/user/sound.epr", Document("Preset", "", "name='Mine'", "SND "));
+    WriteSandboxFile("common/shared.epr", Document("Preset", "", "name='Shared'"));
+
+    const PresetManagerRef manager = NewManager();
+    EXPECT_THAT(manager->GetUserPresets(), testing::IsEmpty());
+    EXPECT_THAT(Names(manager->GetSystemPresets()), ElementsAre(u"Standard", u"Shared"));
+    EXPECT_EQ(manager->SavePreset(Snapshot(), u"Mine", u"", true), ZUP::kSuccess);
+    EXPECT_EQ(test::FileContent(corrupt), "<Preset name='Mine'");
+    EXPECT_THAT(Names(NewManager(test::kSoundType)->GetUserPresets()), ElementsAre(u"Mine"));
+}
+
+TEST_F(Presets, TheCustomPresetOutlastsTheManagerAndIsNoUserPreset)
+{
+    EXPECT_FALSE(NewManager()->GetCustomPreset());
+    EditEverything();
+    ASSERT_EQ(NewManager()->SetCustomPreset(Snapshot()), ZUP::kSuccess);
+    EXPECT_EQ(NewManager()->GetCustomPreset()->GetSettings(), Snapshot()->GetSettings());
+    EXPECT_THAT(NewManager()->GetUserPresets(), testing::IsEmpty());
+    EXPECT_FALSE(NewManager(test::kSoundType)->GetCustomPreset());
+}
+
+TEST_F(Presets, AFailedWriteIsReported)
+{
+    WriteSandboxFile("data/user", "a file where the folder should be");
+    const PresetManagerRef manager = NewManager();
+    const PresetRef preset = Snapshot();
+    EXPECT_EQ(manager->SavePreset(preset, u"Mine", u"", false), kErrWriteFailed);
+    EXPECT_EQ(preset->GetName(), u"");
+    EXPECT_THAT(manager->GetUserPresets(), testing::IsEmpty());
+    EXPECT_EQ(manager->SetCustomPreset(preset), kErrWriteFailed);
+    EXPECT_TRUE(manager->GetCustomPreset());
+    EXPECT_EQ(FileBasedPresetHandler::WritePresetToFile(preset, SandboxPath("data/user/a.epr")), kErrWriteFailed);
+}
+
+TEST_F(Presets, TheReportListsWhatIsInEffect)
+{
+    EditEverything();
+    Writer(u"Blur")->SetDisabled(true);
+    std::map<UTF16String, Value> report;
+    for (const NamedValue& setting : ListSettings(*Snapshot()))
+        EXPECT_TRUE(report.emplace(setting.name, setting.value).second);
+
+    const std::pair<const char16_t*, Value> expected[] = {
+        {u"ExportAudio", false},
+        {u"Crop/Right", 3},
+        {u"Low/CRVNVideoCodec", u"Two"},
+        {u"Low/Quality", 50},
+        {u"Low/Keys", 10},
+        {u"High/Keys", false},
+        {u"High/Rate", 184.0},
+        {u"Blur", false},
+        {u"Upload", true},
+        // Hidden, disabled, of a medium that is off, and of a filter that is off.
+        {u"High/Quality", {}},
+        {u"Low/CRVNVideoWidth", {}},
+        {u"Low/CRVNAudioSampleRate", {}},
+        {u"Radius", {}}};
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(report[name], value) << zkocore::utility::UTF16to8(name);
+}
+
+} // namespace
