@@ -17,3 +17,7 @@ if(VNT_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(VNT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
