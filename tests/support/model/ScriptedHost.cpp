@@ -1,0 +1,99 @@
+#include "ScriptedHost.h"
+
+#include <Kilnhouse/StandardExporter.h>
+#include <Kilnhouse/StandardExporterHost.h>
+#include <Kilnhouse/StandardPresetManager.h>
+#include <ZUP/ClassFactory.h>
+
+namespace test {
+
+using namespace Kilnhouse;
+
+namespace {
+
+/// A standard class with the script at hand.
+template <class Standard>
+class Scripted : public Standard {
+public:
+    template <class... Args>
+    explicit Scripted(std::shared_ptr<HostScript> inScript, const Args&... inArgs)
+        : Standard(inArgs...), mScript(std::move(inScript))
+    {
+    }
+
+protected:
+    std::shared_ptr<HostScript> mScript;
+};
+
+struct Exporter : Scripted<StandardExporter> {
+    using Scripted::Scripted;
+
+    ZUP::Result ApplyPreset(const PresetRef& inPreset) override
+    {
+        if (ZUP::Failed(mScript->applyResult))
+            return mScript->applyResult;
+        const ZUP::Result result = StandardExporter::ApplyPreset(inPreset);
+        return ZUP::Failed(result) ? result : mScript->applyResult;
+    }
+
+    bool ValidateSettings() override { return mScript->settingsAreValid && StandardExporter::ValidateSettings(); }
+};
+
+struct Host : Scripted<StandardExporterHost> {
+    using Scripted::Scripted;
+
+    ExporterRef CreateExporter(const ClipRef& inClip, const MediaRef& inMedia, const KXR::ModuleRef& inModule) override
+    {
+        if (!mScript->createsExporters)
+            return nullptr;
+        return ZUP::Make<Exporter>(mScript, inClip, inMedia, inModule, GetCuePointStore());
+    }
+};
+
+struct Manager : Scripted<StandardPresetManager> {
+    using Scripted::Scripted;
+
+    ZUP::Result SavePreset(const PresetRef& inPreset, zkocore::UTF16View inName, zkocore::UTF16View inDescription,
+                           bool inOverwrite) override
+    {
+        return ZUP::Failed(mScript->saveResult)
+                   ? mScript->saveResult
+                   : StandardPresetManager::SavePreset(inPreset, inName, inDescription, inOverwrite);
+    }
+
+    ZUP::Result DeletePreset(const PresetRef& inPreset) override
+    {
+        return ZUP::Failed(mScript->deleteResult) ? mScript->deleteResult
+                                                  : StandardPresetManager::DeletePreset(inPreset);
+    }
+};
+
+struct ManagerFactory : Scripted<StandardPresetManagerFactory> {
+    using Scripted::Scripted;
+
+    PresetManagerRef CreatePresetManager(const std::vector<zkocore::UTF16String>& inFolders,
+                                         const PresetContextRef& inContext) override
+    {
+        return ZUP::Make<Manager>(mScript, inFolders, inContext);
+    }
+};
+
+template <class T>
+void Register(const ZUP::Guid& inClassID, const std::shared_ptr<HostScript>& inScript)
+{
+    ZUP::ClassFactory::RegisterZUPClass(inClassID, "", "", [inScript](ZUP::InterfaceRef<ZUP::ZUPUnknown>& outObject) {
+        outObject = ZUP::Make<T>(inScript);
+    });
+}
+
+} // namespace
+
+std::shared_ptr<HostScript> InstallScriptedHost()
+{
+    auto script = std::make_shared<HostScript>();
+    Register<Host>(kExporterHostClassID, script);
+    Register<ManagerFactory>(kPresetManagerFactoryClassID, script);
+    return script;
+}
+
+} // namespace test
