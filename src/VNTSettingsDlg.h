@@ -67,10 +67,10 @@ public:
     virtual Result ReservedR();
     virtual Result ReservedS(Word, Word);
 
-private:
     /// Null before Initialize.
     Transcoder* GetModel() const;
 
+private:
     /// Never null: until Initialize it is one without a model.
     std::unique_ptr<VNTSettingsDlgImp> mImp;
 };

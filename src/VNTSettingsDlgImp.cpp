@@ -1,8 +1,12 @@
 #include "VNTSettingsDlgImp.h"
 
 #include "Exceptions.h"
+#include "ScopedCursor.h"
+#include "StaticTextFont.h"
+#include "VNTDialog.h"
 #include "VNTSettingsDlg.h"
 
+#include <VNT/VNTMessageBox.h>
 #include <zkocore/Error.h>
 #include <zkocore/Localizer.h>
 
@@ -14,7 +18,11 @@ VNTSettingsDlgImp::VNTSettingsDlgImp(zkoui::ui::UI_Node* inParent, VNTSettingsDl
     ZKO_REQUIRE(mSettingsDlg != nullptr, "mSettingsDlg!=NULL");
 }
 
-VNTSettingsDlgImp::~VNTSettingsDlgImp() = default;
+VNTSettingsDlgImp::~VNTSettingsDlgImp()
+{
+    if (mSupplier)
+        ClearStaticTextFont();
+}
 
 template <class Operation>
 Result VNTSettingsDlgImp::RecordOutcome(Operation inOperation)
@@ -36,9 +44,14 @@ Result VNTSettingsDlgImp::Initialize(std::unique_ptr<Kilnhouse::PresetFolderProv
                                      KXR::ModuleRef inModule, std::unique_ptr<AbstractOptiboardCallbacks> inCallbacks)
 {
     const Result result = RecordOutcome([&] {
+        // The supplier starts the toolkit, which the cursor needs.
+        mSupplier = zkoui::drawing::NewOSSupplier();
+        const ScopedCursor busy;
         mTranscoder =
             Transcoder::Create(kModeDefault, std::move(inProvider), std::move(inModule), std::move(inCallbacks));
         mTranscoder->SetDialogTitle(zkocore::Localize("$$$/VNTOptiboard/DialogTitle=Export Settings"));
+        mResources.emplace();
+        SetStaticTextFont(zkoui::ui::MakeUIFont(mSupplier.get()));
         return kSuccess;
     });
 
@@ -50,7 +63,9 @@ Result VNTSettingsDlgImp::Initialize(std::unique_ptr<Kilnhouse::PresetFolderProv
 
 Result VNTSettingsDlgImp::SelectPreset(PresetType inType, const Kilnhouse::PresetRef& inPreset)
 {
-    return RecordOutcome([&] { return RequireTranscoder().SelectPreset(inType, inPreset); });
+    Transcoder& transcoder = RequireTranscoder();
+    const ScopedCursor busy;
+    return RecordOutcome([&] { return transcoder.SelectPreset(inType, inPreset); });
 }
 
 Result VNTSettingsDlgImp::AddSource(Kilnhouse::MediaRef inMedia, Kilnhouse::ClipRef inClip,
@@ -59,27 +74,54 @@ Result VNTSettingsDlgImp::AddSource(Kilnhouse::MediaRef inMedia, Kilnhouse::Clip
     return Record(RequireTranscoder().AddSource(std::move(inMedia), std::move(inClip), inTimeDisplay));
 }
 
-std::int32_t VNTSettingsDlgImp::ShowDialog(const zkocore::UTF16Char* inTitle, DialogMode inMode)
+bool VNTSettingsDlgImp::IsWindowOpen() const
 {
-    if (!mTranscoder) {
-        Record(kErrNoTranscoder);
-        return kDialogFailed;
-    }
-    mTranscoder->SetDialogMode(inMode);
-    if (inTitle != nullptr)
-        mTranscoder->SetDialogTitle(inTitle);
-    Record(mTranscoder->GetEncoder() ? kErrNotImplemented : kErrExporterCreateFailed);
-    return kDialogFailed;
+    return mDialog && mDialog->IsOpen();
 }
 
-Result VNTSettingsDlgImp::ShowMessage(const zkocore::UTF16Char*, const zkocore::UTF16Char*)
+Result VNTSettingsDlgImp::CheckReadyToShow() const
 {
-    return Record(mTranscoder ? kErrNotImplemented : kErrNoTranscoder);
+    if (!mTranscoder)
+        return kErrNoTranscoder;
+    if (!mTranscoder->GetEncoder())
+        return kErrExporterCreateFailed;
+    // Asked from a callback of the running window: a second one would act on the same model.
+    return IsWindowOpen() ? kErrException : kSuccess;
+}
+
+std::int32_t VNTSettingsDlgImp::ShowDialog(const zkocore::UTF16Char* inTitle, DialogMode inMode)
+{
+    if (mTranscoder && !IsWindowOpen()) {
+        mTranscoder->SetDialogMode(inMode);
+        if (inTitle != nullptr)
+            mTranscoder->SetDialogTitle(inTitle);
+    }
+
+    try {
+        if (const Result obstacle = CheckReadyToShow(); obstacle != kSuccess)
+            throw VNTVRException(obstacle);
+        mDialog = zkocore::utility::MakeCounted<VNTDialog>(mSupplier.get(), mParent, mTranscoder);
+        return mDialog->RunModal() == zkoui::ui::kResponse_OK ? kDialogConfirmed : kDialogCancelled;
+    } catch (const VNTException& exception) {
+        Record(ResultFromException(exception));
+        return kDialogFailed;
+    }
+}
+
+Result VNTSettingsDlgImp::ShowMessage(const zkocore::UTF16Char* inCaption, const zkocore::UTF16Char* inMessage)
+{
+    if (!mTranscoder)
+        return Record(kErrNoTranscoder);
+
+    const auto textOf = [](const zkocore::UTF16Char* inText) { return inText != nullptr ? inText : u""; };
+    VNTUI::VNTMessageBox(mSupplier.get(), IsWindowOpen() ? mDialog.get() : mParent, textOf(inCaption),
+                         textOf(inMessage), VNTUI::MessageBoxType::kOK, VNTUI::Icon::kError);
+    return Record(kSuccess);
 }
 
 VNTDialog* VNTSettingsDlgImp::GetDialog() const
 {
-    return nullptr;
+    return mDialog.get();
 }
 
 std::vector<Kilnhouse::CuePoint> VNTSettingsDlgImp::GetCuePoints() const

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Transcoder.h"
+#include "UIResources.h"
 
 #include <VNT/IVNTSettingsDlg.h>
+#include <zkoui/Drawing.h>
+
+#include <optional>
 
 namespace VNT {
 
@@ -46,14 +50,21 @@ public:
 
 private:
     Transcoder& RequireTranscoder() const;
+    bool IsWindowOpen() const;
+
+    /// Why no window can open now, or 0.
+    Result CheckReadyToShow() const;
 
     /// Runs the operation and records its result, or the code of the VNTException that ends it.
     template <class Operation>
     Result RecordOutcome(Operation inOperation);
 
-    [[maybe_unused]] zkoui::ui::UI_Node* mParent;
+    zkoui::ui::UI_Node* mParent;
     VNTSettingsDlg* mSettingsDlg;
     boost::shared_ptr<Transcoder> mTranscoder;
+    std::optional<UIResourcesHolder> mResources;
+    boost::intrusive_ptr<VNTDialog> mDialog; ///< Of the latest ShowDialog, open or closed.
+    zkoui::drawing::SupplierPtr mSupplier;
     Result mLastResult = kSuccess;
 };
 

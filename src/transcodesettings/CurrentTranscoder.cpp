@@ -1,29 +1,29 @@
 #include "CurrentTranscoder.h"
 
 #include <utility>
+#include <vector>
 
 namespace VNT {
 namespace {
 
-const CurrentTranscoderHolder* sCurrentHolder = nullptr;
+std::vector<const CurrentTranscoderHolder*> sHolders; // oldest first
 
 } // namespace
 
 boost::shared_ptr<Transcoder> GetCurrentTranscoder()
 {
-    return sCurrentHolder != nullptr ? sCurrentHolder->mTranscoder : nullptr;
+    return sHolders.empty() ? nullptr : sHolders.back()->mTranscoder;
 }
 
 CurrentTranscoderHolder::CurrentTranscoderHolder(boost::shared_ptr<Transcoder> inTranscoder)
     : mTranscoder(std::move(inTranscoder))
 {
-    sCurrentHolder = this;
+    sHolders.push_back(this);
 }
 
 CurrentTranscoderHolder::~CurrentTranscoderHolder()
 {
-    if (sCurrentHolder == this)
-        sCurrentHolder = nullptr;
+    std::erase(sHolders, this);
 }
 
 } // namespace VNT

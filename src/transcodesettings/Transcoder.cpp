@@ -18,6 +18,15 @@ namespace {
 
 constexpr std::size_t kUndoLevels = 1000;
 
+/// The event buffer goes to the first model that hears of it, which need not be the one whose window is open. It
+/// passes the event on to all models here.
+const ZUP::StationID kDrainedEventStation = ZUP::StationID::CreateStatic("VNT.DrainedEvents");
+
+struct EventDrained : ZUP::MessageImpl<EventDrained> {
+    explicit EventDrained(KXR::SDKErrors::Event inEvent) : event(std::move(inEvent)) {}
+    KXR::SDKErrors::Event event;
+};
+
 std::uint32_t WithBits(std::uint32_t inWord, std::uint32_t inMask, bool inOn)
 {
     return inOn ? inWord | inMask : inWord & ~inMask;
@@ -53,6 +62,7 @@ Transcoder::Transcoder(DialogMode inMode, std::unique_ptr<Kilnhouse::PresetFolde
     mOwnMessages.Start(mStation, *this);
     mExporterEvents.Start(KXR::SDKErrors::kEventSuite, *this);
     mPostEncodeEvents.Start(Tailrun::kEventSuite, *this);
+    mDrainedEvents.Start(kDrainedEventStation, *this);
 }
 
 Transcoder::~Transcoder()
@@ -60,6 +70,7 @@ Transcoder::~Transcoder()
     // First of all, because another thread may be about to deliver an event.
     mExporterEvents.Stop();
     mPostEncodeEvents.Stop();
+    mDrainedEvents.Stop();
     RememberFormatAndPreset();
 }
 
@@ -86,11 +97,11 @@ void Transcoder::OnMessage(const ZUP::Message& inMessage)
     } else if (inMessage.Is<TargetSettingsChanged>()) {
         OnTargetSettingsChanged();
     } else if (inMessage.Is<KXR::SDKErrors::SDKEventBufferChanged>()) {
-        if (DrainEventBuffer())
-            Broadcast(NewEventGenerated());
+        DrainEventBuffer();
+    } else if (const auto* drained = inMessage.As<EventDrained>()) {
+        AnnounceEvent(drained->event);
     } else if (const auto* message = inMessage.As<Tailrun::PostEncoderEventMessage>()) {
-        SetLatestEvent(message->GetEvent());
-        Broadcast(NewEventGenerated());
+        AnnounceEvent(message->GetEvent());
     }
 }
 
@@ -107,20 +118,21 @@ void Transcoder::OnTargetSettingsChanged()
     Broadcast(SettingsChanged());
 }
 
-bool Transcoder::DrainEventBuffer()
+void Transcoder::DrainEventBuffer()
 {
-    const std::scoped_lock lock(mEventLock);
     std::vector<KXR::SDKErrors::Event> events;
     KXR::SDKErrors::GetEventBuffer(events);
     if (!events.empty())
-        mLatestEvent = events.back();
-    return !events.empty();
+        ZUP::StationUtils::BroadcastMessage(kDrainedEventStation, EventDrained(events.back()));
 }
 
-void Transcoder::SetLatestEvent(const KXR::SDKErrors::Event& inEvent)
+void Transcoder::AnnounceEvent(const KXR::SDKErrors::Event& inEvent)
 {
-    const std::scoped_lock lock(mEventLock);
-    mLatestEvent = inEvent;
+    {
+        const std::scoped_lock lock(mEventLock);
+        mLatestEvent = inEvent;
+    }
+    Broadcast(NewEventGenerated());
 }
 
 KXR::SDKErrors::Event Transcoder::GetLatestEvent() const

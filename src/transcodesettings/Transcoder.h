@@ -238,8 +238,10 @@ public:
     Result SaveCurrentPresetAs(std::unique_ptr<SavePresetCallbacks> inSaveCallbacks);
 
     /// Saves the file as a user preset and applies it. Kilnhouse::kErrPresetImportFailed for an unreadable file,
-    /// kErrImportRefused when the host says no; raises InvalidPresetFile for one of another format.
-    Result ImportPresetFile(zkocore::UTF16View inPath, std::unique_ptr<SavePresetCallbacks> inSaveCallbacks);
+    /// kErrImportRefused when the host says no; raises InvalidPresetFile for one of another format. outSaved, which
+    /// may be null, tells a preset that the exporter rejected from one that could not be saved.
+    Result ImportPresetFile(zkocore::UTF16View inPath, std::unique_ptr<SavePresetCallbacks> inSaveCallbacks,
+                            bool* outSaved = nullptr);
 
     Result WriteCurrentPresetToFile(zkocore::UTF16View inPath, zkocore::UTF16View inComments);
 
@@ -268,8 +270,8 @@ private:
     // Transcoder.cpp
     void RememberFormatAndPreset();
     void OnTargetSettingsChanged();
-    bool DrainEventBuffer();
-    void SetLatestEvent(const KXR::SDKErrors::Event& inEvent);
+    static void DrainEventBuffer();
+    void AnnounceEvent(const KXR::SDKErrors::Event& inEvent);
 
     // TranscoderFormats.cpp
     void ListFormats();
@@ -373,6 +375,7 @@ private:
     ZUP::Subscription mOwnMessages;
     ZUP::Subscription mExporterEvents;
     ZUP::Subscription mPostEncodeEvents;
+    ZUP::Subscription mDrainedEvents;
 };
 
 } // namespace VNT

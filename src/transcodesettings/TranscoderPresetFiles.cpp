@@ -93,9 +93,12 @@ Result Transcoder::SaveCurrentPresetAs(std::unique_ptr<SavePresetCallbacks> inSa
     return SavePreset(settings, std::move(inSaveCallbacks), zkocore::Localize(kCopyOfKey, {baseName}));
 }
 
-Result Transcoder::ImportPresetFile(UTF16View inPath, std::unique_ptr<SavePresetCallbacks> inSaveCallbacks)
+Result Transcoder::ImportPresetFile(UTF16View inPath, std::unique_ptr<SavePresetCallbacks> inSaveCallbacks,
+                                    bool* outSaved)
 {
     ZKO_REQUIRE(inSaveCallbacks, "inSaveCallbacks.get() != NULL");
+    if (outSaved != nullptr)
+        *outSaved = false;
     const bool isLegacy = !ExtensionContains(inPath, FileBasedPresetHandler::kPresetFileExtensionOnly);
     const PresetRef imported = isLegacy ? ReadLegacyPresetFile(inPath) : ReadPresetFile(inPath);
     if (!imported)
@@ -106,6 +109,8 @@ Result Transcoder::ImportPresetFile(UTF16View inPath, std::unique_ptr<SavePreset
     const SaveOutcome outcome = AskNameAndSave(imported, *inSaveCallbacks, imported->GetName());
     if (!outcome.saved)
         return outcome.result;
+    if (outSaved != nullptr)
+        *outSaved = true;
 
     RebuildPresetLists();
     const Result result = ApplyToExporter(WithListIndex(Preset(Preset::kNoIndex, kPresetUser, outcome.saved)), true);
