@@ -35,6 +35,7 @@ public:
 
     /// Empty for a size that is not positive or beyond the limits. The pixels are not cleared.
     static ZUP::InterfaceRef<FrameBuffer> Create(std::int32_t inWidth, std::int32_t inHeight);
+    ~FrameBuffer() override;
 
     std::int32_t GetWidth() const { return mWidth; }
     std::int32_t GetHeight() const { return mHeight; }
@@ -49,6 +50,8 @@ public:
 
 private:
     FrameBuffer(std::int32_t inWidth, std::int32_t inHeight);
+
+    std::size_t GetPixelCount() const { return static_cast<std::size_t>(mPixelsPerRow) * mHeight; }
 
     std::int32_t mWidth;
     std::int32_t mHeight;
