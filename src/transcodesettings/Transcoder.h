@@ -314,7 +314,7 @@ private:
     Kilnhouse::PresetRef ReadPresetFile(zkocore::UTF16View inPath) const;
     Kilnhouse::PresetRef ReadLegacyPresetFile(zkocore::UTF16View inPath) const;
     bool TryRemoveUserPreset(std::size_t inPosition);
-    void DeleteUserPreset(const Preset& inPreset);
+    void DeleteUserPreset(Preset inPreset);
     void DeleteAllUserPresets();
     Preset GetPresetAfterDeletion() const;
 

@@ -180,9 +180,10 @@ Result Transcoder::DeletePreset(const Preset& inPreset)
     return kSuccess;
 }
 
-void Transcoder::DeleteUserPreset(const Preset& inPreset)
+/// Takes a copy, because the preset may be the very list entry that goes.
+void Transcoder::DeleteUserPreset(Preset inPreset)
 {
-    const UTF16String name = inPreset.GetName();
+    const UTF16String& name = inPreset.GetName();
     const std::size_t position = std::find(mUserPresets.begin(), mUserPresets.end(), inPreset) - mUserPresets.begin();
     if (position == mUserPresets.size())
         throw PresetDeleteError(name);

@@ -15,8 +15,12 @@ namespace {
 
 ParamDescription Integer(const char16_t* inIdentifier, std::int32_t inDefault)
 {
-    return {
-        .type = STQ::ParamType::Integer, .identifier = inIdentifier, .name = inIdentifier, .defaultValue = inDefault};
+    return {.type = STQ::ParamType::Integer,
+            .identifier = inIdentifier,
+            .name = inIdentifier,
+            .defaultValue = inDefault,
+            .minimum = std::min(inDefault, 1),
+            .maximum = 100000};
 }
 
 ParamDescription Group(const char16_t* inName, ParamDescription inChild)
