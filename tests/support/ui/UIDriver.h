@@ -49,6 +49,9 @@ struct SeenFileDialog {
     UTF16String selectedFilter;
 };
 
+class InputDevices;
+class ModalResponder;
+
 /// Plays the user: its clicks and keys enter through the window, so they reach only what a user could reach. Make one
 /// before any node, as the first member of a fixture.
 ///
@@ -164,8 +167,6 @@ public:
     std::vector<std::uint32_t> GetPixels(UI_Node& inNode);
 
 private:
-    class Implementation;
-
     static std::vector<UI_Node*> ListNodes(UI_Node& inRoot, bool inHiddenToo);
     [[noreturn]] static void ThrowNotFound(const UTF16String& inWhat);
 
@@ -182,7 +183,9 @@ private:
     }
 
     zkoui::Application mApplication;
-    std::unique_ptr<Implementation> mImplementation;
+    std::unique_ptr<InputDevices> mInput;
+    std::unique_ptr<ModalResponder> mResponder;
+    std::vector<boost::intrusive_ptr<zkoui::ui::OS_Window>> mWindows;
 };
 
 /// No channel differs by more than inTolerance.

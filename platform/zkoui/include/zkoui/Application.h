@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace zkoui {
 
 namespace ui {
@@ -23,6 +25,9 @@ public:
 
     /// Calls inAction once, from inside the modal loop of the next dialog that runs, when that dialog is painted.
     void WhenNextDialogIsUp(std::function<void(ui::OS_Dialog&)> inAction) const;
+
+    /// Gives a finished window that was made outside the toolkit the toolkit's look.
+    void ApplyTheme(QWidget& ioWindow) const;
 
 private:
     std::shared_ptr<Toolkit> mToolkit;

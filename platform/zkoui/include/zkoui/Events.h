@@ -77,6 +77,7 @@ struct KeyboardEvent {
     /// Shift is left out when it only serves to reach a sign, such as "^".
     std::uint32_t modifiers = kModifier_None;
     QKeyEvent* platformEvent = nullptr;
+    bool isRepeat = false; ///< the key is being held down
 
     /// The key went down, or repeats, with exactly these modifiers.
     bool IsKeyDown(KeyCode inKey, std::uint32_t inModifiers = kModifier_None) const

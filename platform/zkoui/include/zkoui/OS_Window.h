@@ -13,7 +13,6 @@ public:
     /// inSupplier and inParent may be null. The parent is not held; the window stays above the parent's window.
     OS_Window(const drawing::SupplierInterface* inSupplier, const UTF16String& inTitle, const PointF& inContentSize,
               UI_Node* inParent = nullptr);
-    ~OS_Window() override;
 
     UI_SubView* GetContentView() const { return mContentView.get(); }
 

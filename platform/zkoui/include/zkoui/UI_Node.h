@@ -47,6 +47,8 @@ public:
 
     /// Null when detached. A window's parent is the node that it was opened over, for as long as that lives.
     virtual UI_Node* UI_GetParentNode() const;
+    /// Null when detached, and for a window.
+    UI_Container* UI_GetContainer() const { return mContainer; }
     /// The window that the node is in; outside a window, its topmost ancestor.
     UI_Node* UI_GetRootNode() const;
     /// The container may have held the last reference.
@@ -80,10 +82,10 @@ public:
     bool UI_IsDisabled() const;
     bool UI_IsMouseOver() const;
 
-    void UI_SetToolTip(const UTF16String& inToolTip) { mToolTip = inToolTip; }
+    void UI_SetToolTip(const UTF16String& inToolTip);
     const UTF16String& UI_GetToolTip() const { return mToolTip; }
     /// For a control whose label is another node. Without one the name is the caption, else the tool tip.
-    void UI_SetAccessibleName(const UTF16String& inName) { mAccessibleName = inName; }
+    void UI_SetAccessibleName(const UTF16String& inName);
     UTF16String UI_GetAccessibleName() const;
     void UI_SetAccessibleRole(AccessibleRole inRole) { mAccessibleRole = inRole; }
     AccessibleRole UI_GetAccessibleRole() const { return mAccessibleRole; }
@@ -130,6 +132,8 @@ public:
 
     /// The node's widget, for the platform libraries and test drivers. The node owns it.
     QWidget* UI_GetPlatformView() const;
+    /// The node whose widget this is, or null.
+    static UI_Node* FromPlatformView(const QWidget* inView);
 
 protected:
     /// Makes the node's widget; called once the toolkit is running.
@@ -140,14 +144,16 @@ protected:
     Peer& GetPeer() const { return *mPeer; }
     /// The accessible name of a node that was given none.
     virtual UTF16String GetDefaultAccessibleName() const;
+    void AccessibleNameChanged();
 
 private:
-    friend class UI_Container;
     friend class Peer;
+    friend class UI_Container;
 
     virtual void ApplyLayoutBindings(const PointF& inGrowth);
     virtual void NotifyTree(NodeChange inChange);
-    void YieldKeyboardFocus(UI_Node* inFrom);
+    /// Hands a focus that lies in this node to inHeir, or the nearest of its ancestors that wants it.
+    void YieldKeyboardFocus(UI_Node* inHeir);
     void SyncFocusPolicy();
 
     Application mApplication;

@@ -7,7 +7,7 @@ class QComboBox;
 namespace zkoui::controls {
 
 /// A pop-up list. An item with an empty text is a separator. Every pick is reported, also that of the selected item.
-/// An index out of range is ignored.
+/// An index out of range is ignored. The wheel never changes the selection.
 class UI_Popup : public UI_Control {
 public:
     static constexpr int kNoSelection = -1;

@@ -39,7 +39,7 @@ public:
 
     bool UI_DoMouseEvent(ui::UI_Node* inTarget, const ui::MouseEvent& inEvent) override;
     bool UI_DoKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent) override;
-    bool UI_DoTimerNotify(ui::TimerID inID) override;
+
     /// Calls Update.
     void UI_SizeChanged(const RectF& inBounds) override;
 
@@ -53,6 +53,7 @@ private:
     bool ChooseScrollBars();
     void PlaceScrollBars();
     void PlaceContent();
+    bool ScrollBy(const PointF& inDistance);
 
     std::uint32_t mFlags;
     ui::UI_SubViewPtr mViewport;

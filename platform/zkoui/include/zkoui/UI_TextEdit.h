@@ -21,7 +21,6 @@ public:
     };
 
     explicit UI_TextEdit(std::uint32_t inStyleFlags = 0, int inAlignment = kAlign_Left);
-    ~UI_TextEdit() override;
 
     /// The text that it already has is left alone, with its caret and undo history.
     void SetText(const UTF16String& inText);

@@ -1,0 +1,27 @@
+#include <zkoui/Application.h>
+
+#include "Toolkit.h"
+
+#include <QCoreApplication>
+
+namespace zkoui {
+
+Application::Application() : mToolkit(Toolkit::Acquire()) {}
+
+void Application::ProcessEvents() const
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Application::WhenNextDialogIsUp(std::function<void(ui::OS_Dialog&)> inAction) const
+{
+    mToolkit->SetNextDialogAction(std::move(inAction));
+}
+
+void Application::ApplyTheme(QWidget& ioWindow) const
+{
+    mToolkit->ApplyWindowTheme(ioWindow);
+}
+
+} // namespace zkoui

@@ -1,0 +1,115 @@
+#include "InputDevices.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <map>
+
+namespace test {
+
+using namespace zkoui::ui;
+
+namespace {
+
+/// Longer than any double click.
+constexpr int kPause = 10000;
+
+Qt::KeyboardModifiers ToQtModifiers(std::uint32_t inModifiers)
+{
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, (inModifiers & kModifier_Shift) != 0);
+    modifiers.setFlag(Qt::ControlModifier, (inModifiers & kModifier_Control) != 0);
+    modifiers.setFlag(Qt::AltModifier, (inModifiers & kModifier_Alt) != 0);
+    return modifiers;
+}
+
+void SendKey(int inKey, Qt::KeyboardModifiers inModifiers, const QString& inText)
+{
+    const QPointer<QWindow> window = QGuiApplication::focusWindow();
+    if (!window)
+        throw std::runtime_error("no window has the keyboard");
+    qt_handleKeyEvent(window, QEvent::KeyPress, inKey, inModifiers, inText);
+    if (window && window->isVisible())
+        qt_handleKeyEvent(window, QEvent::KeyRelease, inKey, inModifiers, inText);
+}
+
+} // namespace
+
+void InputDevices::MoveTo(QWindow& ioWindow, const QPointF& inPosition)
+{
+    mPosition = inPosition;
+    if (mWindow != &ioWindow) {
+        LeaveWindow();
+        mWindow = &ioWindow;
+        const QPointF local = ioWindow.mapFromGlobal(mPosition);
+        QEnterEvent enter(local, local, mPosition);
+        QCoreApplication::sendEvent(&ioWindow, &enter);
+    }
+    SendMouse(QEvent::MouseMove, Qt::NoButton);
+}
+
+void InputDevices::Press(std::uint32_t inModifiers, bool inSecondClick)
+{
+    mModifiers = ToQtModifiers(inModifiers);
+    mButtons = Qt::LeftButton;
+    if (!inSecondClick)
+        mTimestamp += kPause;
+    SendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
+void InputDevices::Release()
+{
+    mButtons = Qt::NoButton;
+    SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    mModifiers = Qt::NoModifier;
+}
+
+void InputDevices::LeaveWindow()
+{
+    mButtons = Qt::NoButton;
+    QEvent leave(QEvent::Leave);
+    if (const QPointer<QWindow> window = std::exchange(mWindow, nullptr))
+        QCoreApplication::sendEvent(window, &leave);
+}
+
+void InputDevices::Wheel(int inNotches)
+{
+    QWheelEvent wheel(mWindow->mapFromGlobal(mPosition), mPosition, {},
+                      {0, inNotches * QWheelEvent::DefaultDeltasPerStep}, mButtons, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(mWindow, &wheel);
+}
+
+void InputDevices::SendMouse(QEvent::Type inType, Qt::MouseButton inButton)
+{
+    if (mWindow)
+        qt_handleMouseEvent(mWindow, mWindow->mapFromGlobal(mPosition), mPosition, mButtons, inButton, inType,
+                            mModifiers, ++mTimestamp);
+}
+
+void InputDevices::PressKey(KeyCode inKey, std::uint32_t inModifiers)
+{
+    static const std::map<KeyCode, Qt::Key> kNamedKeys = {
+        {kKey_Enter, Qt::Key_Return},  {kKey_Escape, Qt::Key_Escape},
+        {kKey_Tab, Qt::Key_Tab},       {kKey_Backspace, Qt::Key_Backspace},
+        {kKey_Delete, Qt::Key_Delete}, {kKey_F2, Qt::Key_F2},
+        {kKey_Home, Qt::Key_Home},     {kKey_End, Qt::Key_End},
+        {kKey_PageUp, Qt::Key_PageUp}, {kKey_PageDown, Qt::Key_PageDown},
+        {kKey_Left, Qt::Key_Left},     {kKey_Right, Qt::Key_Right},
+        {kKey_Up, Qt::Key_Up},         {kKey_Down, Qt::Key_Down},
+    };
+
+    const Qt::KeyboardModifiers modifiers = ToQtModifiers(inModifiers);
+    if (const auto named = kNamedKeys.find(inKey); named != kNamedKeys.end())
+        return SendKey(named->second, modifiers, {});
+    const QChar character(inKey == kKey_Space ? u' ' : static_cast<char16_t>(inKey));
+    SendKey(character.toUpper().unicode(), modifiers,
+            modifiers.testFlag(Qt::ControlModifier) ? QString() : QString(character));
+}
+
+void InputDevices::TypeCharacter(QChar inCharacter)
+{
+    SendKey(inCharacter == u'\n' ? int{Qt::Key_Return} : inCharacter.toUpper().unicode(), Qt::NoModifier, inCharacter);
+}
+
+} // namespace test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <zkoui/Events.h>
+
+#include <QPointer>
+#include <QWindow>
+
+namespace test {
+
+/// A mouse and a keyboard. Their events enter where the window system's do, so Qt finds the widget, moves the focus
+/// and keeps blocked windows deaf. Positions are on the screen; modifiers are zkoui::ui::ModifierKeys.
+class InputDevices {
+public:
+    /// While the button is held the pointer stays with the window in which it was pressed.
+    void MoveTo(QWindow& ioWindow, const QPointF& inPosition);
+    void Press(std::uint32_t inModifiers, bool inSecondClick);
+    void Release();
+    void LeaveWindow();
+    void Wheel(int inNotches);
+    bool IsButtonHeld() const { return mButtons != Qt::NoButton; }
+
+    static void PressKey(zkoui::ui::KeyCode inKey, std::uint32_t inModifiers);
+    static void TypeCharacter(QChar inCharacter);
+
+private:
+    void SendMouse(QEvent::Type inType, Qt::MouseButton inButton);
+
+    QPointer<QWindow> mWindow;
+    QPointF mPosition;
+    Qt::MouseButtons mButtons;
+    Qt::KeyboardModifiers mModifiers;
+    int mTimestamp = 0;
+};
+
+} // namespace test
