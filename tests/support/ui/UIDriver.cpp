@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace test {
 
@@ -24,6 +25,13 @@ using namespace zkoui::controls;
 using zkocore::utility::UTF16to8;
 
 namespace {
+
+/// The offscreen platform remarks on everything that it leaves to a window manager.
+void PrintUnlessOffscreenNoise(QtMsgType, const QMessageLogContext&, const QString& inMessage)
+{
+    if (!inMessage.startsWith(u"This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(inMessage));
+}
 
 QPointF ToScreen(const UI_Node& inNode, const PointF& inPoint)
 {
@@ -74,6 +82,7 @@ QImage Grab(const UI_Node& inNode, const RectF& inRect)
 UIDriver::UIDriver()
     : mInput(std::make_unique<InputDevices>()), mResponder(std::make_unique<ModalResponder>([this] { Settle(); }))
 {
+    qInstallMessageHandler(PrintUnlessOffscreenNoise);
 }
 
 UIDriver::~UIDriver()

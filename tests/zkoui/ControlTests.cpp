@@ -1,0 +1,351 @@
+#include "ToolkitTest.h"
+
+#include <zkoui/UI_Checkbox.h>
+#include <zkoui/UI_HotTextNumber.h>
+#include <zkoui/UI_NodeManager.h>
+#include <zkoui/UI_PictureButton.h>
+#include <zkoui/UI_Popup.h>
+#include <zkoui/UI_RadioButton.h>
+#include <zkoui/UI_ScrollView.h>
+#include <zkoui/UI_Slider.h>
+#include <zkoui/UI_SplitterView.h>
+#include <zkoui/UI_TabWell.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace test {
+namespace {
+
+class ControlTest : public ToolkitTest {
+protected:
+    UI_HotTextNumber& AddNumber()
+    {
+        auto& number = Watch(Add<UI_HotTextNumber>({100, 10, 60, 17}));
+        number.SetMinValue(-10);
+        number.SetMaxValue(100);
+        number.SetDecimalPlaces(2);
+        number.SetValue(50);
+        return number;
+    }
+
+    /// The thumb's centre is at x = 5 + value.
+    UI_Slider& AddSlider() { return Watch(Add<UI_Slider>({100, 10, 110, 14})); }
+};
+
+TEST_F(ControlTest, ButtonsReportClicksAndSpaceButNotSettersOrAbandonedPresses)
+{
+    auto& box = Watch(Add<UI_Checkbox>({10, 10, 200, 14}, u"Box"));
+    box.SetValue(true);
+    mDriver.Drag(box, {5, 5}, {5, 100});
+    EXPECT_EQ(TakeLog(), "");
+
+    std::uint32_t modifiers = 0;
+    box.NotifyWhenChanged([&](const UI_ControlChangedMessage& inMessage) {
+        modifiers = CheckedCast<const UI_ButtonChangedMessage>(&inMessage)->GetModKeys();
+    });
+    mDriver.Click(box, kModifier_Alt | kModifier_Control);
+    EXPECT_EQ(TakeLog(), "bf!");
+    EXPECT_EQ(modifiers, 0x14U);
+    EXPECT_FALSE(box.GetValue());
+
+    mDriver.PressKey(kKey_Space);
+    EXPECT_TRUE(box.GetValue());
+    box.UI_SetDisabled(true);
+    mDriver.Click(box);
+    EXPECT_EQ(TakeLog(), "bf!");
+}
+
+TEST_F(ControlTest, APictureIsAskedForWithTheButtonsState)
+{
+    auto& button = Add<UI_LinkButton>({10, 10, 20, 20});
+    std::uint32_t state = 0;
+    button.SetPictureSupplier([&](UI_PictureSupplyMessage& ioMessage) { state = ioMessage.GetStateFlags() & 7; });
+    mDriver.Press(button, {5, 5});
+    EXPECT_EQ(state, 2U);
+    mDriver.Release();
+    EXPECT_EQ(state, 1U);
+    button.UI_SetDisabled(true);
+    mDriver.Settle();
+    EXPECT_EQ(state, 5U);
+}
+
+TEST_F(ControlTest, RadioButtonsExcludeEachOther)
+{
+    auto& group = Add<UI_RadioGroup>({0, 0, 200, 14});
+    auto& first = AddAt<UI_RadioButton>(group, {0, 0, 100, 14});
+    auto& second = Watch(AddAt<UI_RadioButton>(group, {100, 0, 100, 14}));
+    mDriver.Click(first);
+    mDriver.Click(first);
+    EXPECT_TRUE(first.GetValue());
+
+    mDriver.PressKey(kKey_Left);
+    EXPECT_EQ(std::pair(first.GetValue(), second.GetValue()), std::pair(false, true));
+    EXPECT_EQ(mLog, "bf!");
+}
+
+TEST_F(ControlTest, APopupSelectsOnlyWhatItIsToldOrTheUserPicks)
+{
+    auto& popup = Watch(Add<UI_Popup>({10, 10, 150, 20}));
+    popup.SetItems({u"One", u"", u"Two", u"Three"});
+    EXPECT_EQ(popup.GetValue(), -1);
+    popup.SetItemEnabled(2, false);
+    popup.SetValue(0);
+    mDriver.Wheel(popup, -1);
+    EXPECT_EQ(TakeLog(), "");
+
+    mDriver.Pick(popup, u"One");
+    EXPECT_EQ(TakeLog(), "bf!");
+    mDriver.PressKey(kKey_Down);
+    EXPECT_EQ(popup.UI_GetDisplayText(), u"Three");
+
+    popup.RemoveItem(0);
+    EXPECT_EQ(popup.GetValue(), 2);
+    popup.RemoveItem(2);
+    EXPECT_EQ(popup.GetValue(), -1);
+}
+
+TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
+{
+    auto& edit = Watch(Add<UI_TextEdit>({10, 10, 150, 20}));
+    edit.SetText(u"old");
+    mDriver.Click(edit);
+    mDriver.PressKey(kKey_Enter);
+    EXPECT_EQ(TakeLog(), "");
+
+    mDriver.Type(u"er\n");
+    EXPECT_EQ(TakeLog(), "bccf!");
+    mDriver.Type(u"x");
+    mDriver.PressKey(kKey_Escape);
+    EXPECT_EQ(TakeLog(), "bcx");
+    EXPECT_EQ(edit.GetText(), u"older");
+
+    edit.SetPasswordMode(true);
+    mDriver.Type(u"y");
+    mDriver.Click(mContent);
+    EXPECT_EQ(TakeLog(), "bcf!");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
+}
+
+TEST_F(ControlTest, TextIsSelectedWithTheMouseEvenWhenTheHookDeclinesIt)
+{
+    struct DecliningEdit : UI_TextEdit {
+        using UI_TextEdit::UI_TextEdit;
+        bool UI_DoMouseEvent(UI_Node*, const MouseEvent&) override { return false; }
+    };
+    for (const std::uint32_t style : {0, 5}) {
+        auto& edit = Watch(Add<DecliningEdit>({10, 10, 200, 24}, style));
+        edit.SetMargins(4, 0);
+        edit.SetText(u"first second");
+        mDriver.DoubleClickAt(edit, {15, 12});
+        EXPECT_EQ(edit.GetSelectedText(), u"first") << style;
+        EXPECT_EQ(TakeLog(), "");
+
+        mDriver.Type(u"1\n");
+        EXPECT_EQ(edit.GetText(), style == 0 ? u"1 second" : u"1\n second");
+        EXPECT_EQ(TakeLog(), style == 0 ? "bcf!" : "bcc");
+    }
+}
+
+TEST_F(ControlTest, ANumberIsTypedInPlace)
+{
+    const std::tuple<const char16_t*, double, const char16_t*> cases[] = {
+        {u"12.5", 12.5, u"12.5"}, {u" 1.006 ", 1.01, u"1.01"}, {u"1e9", 100, u"100"}, {u"-99", -10, u"-10"},
+        {u"-0.001", 0, u"0"},     {u"12abc", 50, u"50"},       {u"nan", 50, u"50"},   {u"", 50, u"50"},
+    };
+    auto& number = AddNumber();
+    for (const auto& [typed, value, shown] : cases) {
+        number.SetValue(50);
+        mDriver.EnterText(number, typed);
+        EXPECT_EQ(number.GetValue(), value);
+        EXPECT_EQ(number.GetText(), shown);
+        EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+f!"));
+        EXPECT_TRUE(mDriver.WaitUntil([&] { return number.ChildSize() == 0; }));
+        EXPECT_TRUE(number.UI_HasKeyboardFocus());
+    }
+}
+
+TEST_F(ControlTest, AnUntouchedNumberKeepsItsHiddenDigits)
+{
+    auto& number = AddNumber();
+    number.SetFormatFlags(8);
+    number.SetValue(29.9001);
+    EXPECT_EQ(number.GetText(), u"29.90");
+    mDriver.Click(number);
+    EXPECT_TRUE(number.IsEditingInPlace());
+    mDriver.Click(mContent);
+    EXPECT_FALSE(number.IsEditingInPlace());
+    EXPECT_EQ(number.GetValue(), 29.9001);
+}
+
+TEST_F(ControlTest, ANumberIsDraggedAndStepped)
+{
+    auto& number = AddNumber();
+    mDriver.Drag(number, {10, 8}, {30, 8});
+    EXPECT_EQ(number.GetValue(), 60);
+    EXPECT_EQ(TakeLog(), "bccf!");
+    EXPECT_FALSE(number.IsEditingInPlace());
+
+    mDriver.Press(number, {10, 8});
+    mDriver.MoveTo(number, PointF(400, 8));
+    EXPECT_EQ(number.GetValue(), 100);
+    mDriver.PressKey(kKey_Escape);
+    mDriver.Release();
+    EXPECT_EQ(number.GetValue(), 60);
+    EXPECT_EQ(TakeLog(), "bcx");
+
+    mDriver.PressKey(kKey_Down, kModifier_Shift);
+    EXPECT_EQ(number.GetValue(), 50);
+    mDriver.Type(u"75\n");
+    EXPECT_EQ(number.GetValue(), 75);
+}
+
+TEST_F(ControlTest, ASliderFollowsThePointerAndTheKeys)
+{
+    auto& slider = AddSlider();
+    mDriver.ClickAt(slider, {35, 7});
+    EXPECT_DOUBLE_EQ(slider.GetValue(), 30);
+    EXPECT_EQ(TakeLog(), "bcf!");
+
+    // Grabbed off its centre, the thumb does not jump.
+    mDriver.Drag(slider, {38, 7}, {58, 60});
+    EXPECT_DOUBLE_EQ(slider.GetValue(), 50);
+    mDriver.Drag(slider, {55, 7}, {400, 7});
+    EXPECT_EQ(slider.GetValue(), 100);
+
+    slider.SetExtent(1, 4);
+    mDriver.PressKey(kKey_Left);
+    EXPECT_EQ(slider.GetValue(), 3);
+}
+
+TEST_F(ControlTest, ADragIsCancelledByEscapeAModalWindowOrTheLossOfItsNode)
+{
+    auto& slider = AddSlider();
+    const std::function<void()> interruptions[] = {
+        [&] { mDriver.PressKey(kKey_Escape); },
+        [&] { const ScopedModalWindowState modal; },
+        [&] { mContent.UI_SetDisabled(true); },
+        [&] { slider.UI_Hide(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        mContent.UI_SetDisabled(false);
+        mDriver.Press(slider, {75, 7});
+        interrupt();
+        mDriver.Release();
+        EXPECT_EQ(slider.GetValue(), 0);
+        EXPECT_EQ(TakeLog(), "bccx");
+    }
+}
+
+TEST_F(ControlTest, MovesThatPileUpAreReducedToTheLatestWhichIsNeverLost)
+{
+    auto& slider = AddSlider();
+    QWidget* widget = slider.UI_GetPlatformView();
+    const auto post = [&](QEvent::Type inType, double inX, Qt::MouseButton inButton, Qt::MouseButtons inHeld) {
+        const QPointF point(inX, 7);
+        QApplication::postEvent(widget,
+                                new QMouseEvent(inType, point, widget->mapToGlobal(point), inButton, inHeld, {}));
+    };
+    mDriver.Press(slider, {5, 7});
+    for (int x = 6; x <= 45; ++x)
+        post(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, 45, Qt::LeftButton, Qt::NoButton);
+    mDriver.Settle();
+    EXPECT_EQ(mLog, "bcf!");
+    EXPECT_DOUBLE_EQ(slider.GetValue(), 40);
+}
+
+TEST_F(ControlTest, AScrollViewScrollsByWheelAndTabAndKeepsItsPlaceOverARebuild)
+{
+    auto& view = Add<UI_ScrollView>({0, 0, 200, 100});
+    auto& popup = AddAt<UI_Popup>(*view.GetContentView(), {10, 10, 100, 20});
+    popup.SetItems({u"One", u"Two"});
+    auto& far = AddAt<UI_Checkbox>(*view.GetContentView(), {10, 700, 100, 14});
+    const auto setHeight = [&](float inHeight) {
+        view.SetContentRectF({0, 0, 150, inHeight});
+        view.Update();
+    };
+    setHeight(1000);
+    EXPECT_LT(view.GetViewableRectF().width, 200);
+
+    mDriver.Wheel(popup, -1);
+    EXPECT_GT(view.GetScrollPosition().y, 0);
+    EXPECT_EQ(view.GetContentView()->UI_GetMatrix().ty, -view.GetScrollPosition().y);
+    EXPECT_EQ(popup.GetValue(), -1);
+
+    mDriver.PressKey(kKey_Tab, kModifier_Shift);
+    const RectF viewed = view.GetViewedContentRectF();
+    EXPECT_EQ(viewed.Intersection(far.UI_GetLocalRectF()), far.UI_GetLocalRectF());
+
+    setHeight(0);
+    setHeight(1000);
+    EXPECT_EQ(view.GetViewedContentRectF(), viewed);
+    setHeight(0);
+    mDriver.Settle();
+    setHeight(1000);
+    EXPECT_EQ(view.GetScrollPosition().y, 0);
+
+    mDriver.Drag(view, {194, 5}, {194, 200});
+    EXPECT_EQ(view.GetScrollPosition().y, 900);
+}
+
+TEST_F(ControlTest, ContentThatFitsTheViewableRectangleSettlesWithTheBarsItNeeds)
+{
+    struct Picture : UI_ScrollView {
+        Picture() : UI_ScrollView(kScroll_Both) {}
+        void UI_SizeChanged(const RectF&) override
+        {
+            const RectF viewable = GetViewableRectF();
+            SetContentRectF({0, 0, std::max(size.x, viewable.width), std::max(size.y, viewable.height)});
+            Update();
+        }
+        PointF size;
+    };
+    const std::pair<PointF, PointF> cases[] = {
+        {{500, 500}, {188, 88}}, {{50, 50}, {200, 100}},  {{50, 500}, {188, 100}},
+        {{500, 50}, {200, 88}},  {{195, 500}, {188, 88}}, {{200, 100}, {200, 100}},
+    };
+    auto& picture = Add<Picture>({0, 0, 200, 100});
+    for (const auto& [size, viewable] : cases) {
+        picture.size = size;
+        picture.UI_SizeChanged({});
+        EXPECT_EQ(picture.GetViewableRectF().Size(), viewable) << size.x << " x " << size.y;
+    }
+}
+
+TEST_F(ControlTest, ATabWellReportsTheUsersChoicesAndReachesTabsThatDoNotFit)
+{
+    std::vector<std::pair<int, int>> actions;
+    auto& well = Add<UI_TabWell>(
+        {0, 0, 200, UI_TabWell::kHeight},
+        [&](int inAction, int inIndex, const RectF&) { actions.emplace_back(inAction, inIndex); }, true);
+    for (const char16_t* name : {u"Filters", u"A & V", u"Multiplexer", u"Audiences", u"Others"})
+        well.InsertTab(name, -1);
+
+    mDriver.ClickTab(well, u"A & V");
+    well.BringTabToFront(3);
+    mDriver.PressKey(kKey_Tab);
+    mDriver.PressKey(kKey_Right);
+    mDriver.Click(mDriver.FindByID(well, UI_TabWell::kPanelMenuButtonID));
+    EXPECT_THAT(actions, ElementsAre(std::pair(0, 1), std::pair(0, 4), std::pair(4, 4)));
+    EXPECT_LT(well.GetTabRect(4).Right(), 200);
+}
+
+TEST_F(ControlTest, ASplitterLaysOutItsViewsAroundTheBar)
+{
+    auto& splitter = Add<UI_SplitterView>({0, 0, 500, 100}, UI_SplitterView::kSplit_SideBySide, 0.6f, 8.0f);
+    splitter.SetBottomRightView(new UI_SubView);
+    splitter.SetTopLeftView(new UI_SubView);
+    EXPECT_EQ(splitter.ChildGet(0)->UI_GetLocalRectF(), RectF(0, 0, 296, 100));
+
+    mDriver.Drag(splitter, {298, 50}, {198, 50});
+    EXPECT_EQ(splitter.ChildGet(1)->UI_GetLocalRectF(), RectF(204, 0, 296, 100));
+    mDriver.MoveTo(splitter, PointF(200, 20));
+    EXPECT_EQ(utility::OS_ResourceManager::GetShownCursor(), 10);
+    mDriver.MoveTo(splitter, PointF(100, 20));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace test
