@@ -3,6 +3,7 @@
 #include "EstimatedFileSize.h"
 #include "HotTextButtonWithTruncation.h"
 #include "Messages.h"
+#include "OutputMetadata.h"
 #include "PropertyDescriptionBar.h"
 #include "SummaryView.h"
 #include "TabbedSettingsView.h"
@@ -39,6 +40,8 @@ void SuperSettingsView::InitUI()
     // Children are added in reading order, which is the order of the Tab key.
     mCaption = Localize("$$$/VNTOptiboard/ExportSettings=Export Settings");
     BuildTopControls();
+    mOutputMetadata = std::make_unique<VNT::OutputMetadata>(mTranscoder);
+    mOutputMetadata->EnsureInitialized();
     if (mElements != 0) {
         mSummary = AddChild<SummaryView>(*this);
         mSummary->Init();
@@ -62,6 +65,13 @@ void SuperSettingsView::CreateTabbedSettingsView(std::size_t inChildIndex)
     mTabbedView->UI_Show(mTranscoder->IsAdvancedMode());
     ChildInsert(inChildIndex, mTabbedView);
     mTabbedView->BuildPanes();
+    mTabbedView->SetMetafoldCallback([](void* inView) { static_cast<SuperSettingsView*>(inView)->RunMetafoldDialog(); },
+                                     this);
+}
+
+int SuperSettingsView::RunMetafoldDialog()
+{
+    return mOutputMetadata->RunPanel(*mOwningDialog);
 }
 
 void SuperSettingsView::RebuildTabbedSettingsView()

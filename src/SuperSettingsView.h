@@ -15,6 +15,7 @@
 
 namespace VNT {
 class HotTextButtonWithTruncation;
+class OutputMetadata;
 class Transcoder;
 } // namespace VNT
 
@@ -66,6 +67,7 @@ private:
     void SetDescriptionText(const zkocore::UTF16String& inText);
     void OnSummaryDisclosureClicked(bool inExpanded);
     void OnShowAdvancedSettings(bool inOn);
+    int RunMetafoldDialog();
 
     // SuperSettingsViewLayout.cpp
     void LayOut();
@@ -161,6 +163,7 @@ private:
     zkoui::ui::UI_Dialog::ButtonPtr mOKButton;
     zkoui::ui::UI_Dialog::ButtonPtr mCancelButton;
 
+    std::unique_ptr<VNT::OutputMetadata> mOutputMetadata;
     zkocore::UTF16String mCaption;
     SettingsLayout::LowerArea mLowerArea;
     bool mPendingLayout = false;

@@ -2,6 +2,8 @@
 
 #include "MetadataPanel.h"
 
+#include <zkoui/Application.h>
+
 #include <QLocale>
 
 #include <memory>
@@ -154,7 +156,9 @@ Status MetafoldDoMetafoldDialog(Dialog* ioDialog, ClientCallback inCallback, boo
         return kStatusBadParameter;
 
     *outChanged = false;
+    const zkoui::Application toolkit;
     MetadataPanel panel(ioDialog->packet, ioDialog->panels, ioDialog->parentWindow);
+    toolkit.ApplyTheme(panel);
     panel.setLocale(ioDialog->locale);
     while (!*outChanged && panel.exec() == QDialog::Accepted && panel.IsEdited()) {
         CorvaneXMP::Packet packet = panel.GetEditedPacket();

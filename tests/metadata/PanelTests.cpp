@@ -1,0 +1,221 @@
+#include "DialogFixture.h"
+#include "Packets.h"
+#include "Sandbox.h"
+#include "TabbedSettingsView.h"
+
+#include <GRV/GRV.h>
+#include <zkoui/UI_NodeManager.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using namespace test;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+using PanelScript = std::function<void(QWidget&)>;
+
+struct Panel : DialogFixture {
+    void SetPacket(const std::string& inPacket)
+    {
+        mDialog->SetMetadataPacket(reinterpret_cast<const std::uint8_t*>(inPacket.data()), inPacket.size());
+    }
+
+    std::string Packet() const
+    {
+        return {reinterpret_cast<const char*>(mDialog->GetMetadataPacket()), mDialog->GetMetadataPacketSize()};
+    }
+
+    /// The caller says next what it expects to open.
+    void ExpectCommand() { mDriver.ExpectMenu(u"Metafold..."); }
+
+    void ClickPanelMenu()
+    {
+        mDriver.Click(UIDriver::FindByID(UIDriver::Find<VNTUI::TabbedSettingsView>(Window()), "PanelMenu"));
+    }
+
+    void OpenPanel(const PanelScript& inScript)
+    {
+        ExpectCommand();
+        mDriver.ExpectPlatformDialog(inScript);
+        ClickPanelMenu();
+    }
+
+    /// Brings the field's page to the front.
+    static QWidget& Field(QWidget& inPanel, const QString& inLabel)
+    {
+        for (QWidget* widget : inPanel.findChildren<QWidget*>()) {
+            if (widget->accessibleName() == inLabel) {
+                inPanel.findChild<QTabWidget*>()->setCurrentWidget(widget->parentWidget());
+                return *widget;
+            }
+        }
+        throw std::runtime_error("no field " + inLabel.toStdString());
+    }
+
+    static void Replace(QWidget& inPanel, const QString& inLabel, const QString& inText)
+    {
+        QWidget& field = Field(inPanel, inLabel);
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        for (const QChar character : inText) {
+            if (character == u'\n')
+                QTest::keyClick(&field, Qt::Key_Return);
+            else
+                QTest::keyClicks(&field, character);
+        }
+    }
+
+    static void Press(QWidget& inPanel, const QString& inButton)
+    {
+        for (QPushButton* button : inPanel.findChildren<QPushButton*>()) {
+            if (button->text() == inButton)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+};
+
+std::string ExifTool(const std::string& inArguments)
+{
+    const std::string folder = zkocore::utility::UTF16to8(SandboxPath());
+    EXPECT_EQ(std::system(("cd '" + folder + "' && exiftool " + inArguments + " >exiftool.out 2>&1").c_str()), 0);
+    return FileContent(SandboxPath("exiftool.out"));
+}
+
+std::vector<std::string> TagsIn(const std::string& inFile)
+{
+    std::istringstream listing(ExifTool("-S -n -struct -XMP:all --XMPToolkit " + inFile));
+    std::vector<std::string> tags;
+    for (std::string line; std::getline(listing, line);)
+        tags.push_back(line);
+    return tags;
+}
+
+} // namespace
+
+TEST_F(Panel, AnIndependentReaderFindsTheEditAndEverythingElse)
+{
+    ExifTool("-o in.xmp -XMP-dc:Title=Old -XMP-dc:Title-de='Alter Titel' -XMP-dc:Creator=Ann -XMP-dc:Creator='李 明' "
+             "-XMP-dc:Subject=gone -XMP-xmp:Rating=4 -XMP-dc:Description='a <b> & c' -XMP-xmpDM:Scene=12 "
+             "-XMP-iptcCore:CreatorContactInfo='{CiAdrCity=Oslo,CiEmailWork=a@example.org}' "
+             "-XMP-xmpMM:History='[{Action=created},{Action=saved,Changed=/metadata}]'");
+    Start(u"AVI");
+    SetPacket(FileContent(SandboxPath("in.xmp")));
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            Replace(ioPanel, "Title:", "New");
+            Replace(ioPanel, "Keywords:", "sea, calm\n\n sky");
+            Press(ioPanel, "OK");
+        });
+        ClickOK();
+    });
+    WriteSandboxFile("out.xmp", Packet());
+
+    std::vector<std::string> expected = TagsIn("in.xmp");
+    ASSERT_EQ(std::erase(expected, "Title: Old") + std::erase(expected, "Subject: [gone]"), 2U);
+    expected.insert(expected.end(),
+                    {"Title: New", "Subject: [sea|, calm,sky]", "VideoFrameSize: {H=720,Unit=pixel,W=1280}",
+                     "VideoFrameRate: 25.000000", "VideoFieldOrder: Progressive", "VideoPixelAspectRatio: 1",
+                     "AudioSampleRate: 48000", "AudioSampleType: 16Int", "AudioChannelType: Stereo"});
+    EXPECT_THAT(TagsIn("out.xmp"), testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(ExifTool("-S -validate -warning -error -a out.xmp"), "Validate: OK\n");
+}
+
+TEST_F(Panel, OnlyAConfirmedChangeRewritesThePacket)
+{
+    const std::string packet = PacketWith("<dc:rights><rdf:Alt><rdf:li>a&#xD;\nb</rdf:li></rdf:Alt></dc:rights>");
+    const PanelScript scripts[] = {
+        [](QWidget& ioPanel) { Press(ioPanel, "OK"); },
+        [](QWidget& ioPanel) {
+            Replace(ioPanel, "Title:", "Dropped");
+            Press(ioPanel, "Cancel");
+        },
+        [](QWidget& ioPanel) {
+            Replace(ioPanel, "Title:", "Taken back");
+            Replace(ioPanel, "Title:", "");
+            Press(ioPanel, "OK");
+        },
+    };
+    Start(u"AVI");
+    SetPacket(packet);
+    RunAdvanced([&] {
+        for (const PanelScript& script : scripts) {
+            OpenPanel(script);
+            EXPECT_EQ(Packet(), packet);
+        }
+    });
+}
+
+TEST_F(Panel, AMediumThatIsNotExportedLosesItsProperties)
+{
+    Start(u"Waveform Audio");
+    SetPacket(PacketWith(std::string("<videoFrameRate xmlns='") + kXMP_NS_DM + "'>25</videoFrameRate>"));
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            Replace(ioPanel, "Sample Rate:", "8k000");
+            auto* list = ioPanel.findChild<QTreeWidget*>();
+            ioPanel.findChild<QTabWidget*>()->setCurrentWidget(list);
+            EXPECT_EQ(list->topLevelItemCount(), 3);
+            EXPECT_EQ(list->findItems("8000", Qt::MatchExactly, 1).size(), 1);
+            Press(ioPanel, "OK");
+        });
+        EXPECT_THAT(ValuesOf(Packet()), Not(Contains(Key(StartsWith("xmpDM:video")))));
+        EXPECT_EQ(ValuesOf(Packet())["xmpDM:audioSampleRate"], "8000");
+    });
+}
+
+TEST_F(Panel, AnIncompleteValueKeepsThePanelOpen)
+{
+    Start(u"AVI");
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            Replace(ioPanel, "Pixel Aspect Ratio:", "4/");
+            Press(ioPanel, "OK");
+            EXPECT_TRUE(ioPanel.isVisible());
+            Replace(ioPanel, "Pixel Aspect Ratio:", "4/3");
+            Press(ioPanel, "OK");
+        });
+        EXPECT_EQ(ValuesOf(Packet())["xmpDM:videoPixelAspectRatio"], "4/3");
+    });
+}
+
+TEST_F(Panel, ACorruptPacketEndsInAMessageBoxAndChangesNothing)
+{
+    Start(u"AVI");
+    SetPacket("<broken");
+    RunAdvanced([&] {
+        ExpectCommand();
+        const SeenMessageBox& box = mDriver.ExpectMessageBox();
+        ClickPanelMenu();
+        EXPECT_THAT(zkocore::utility::UTF16to8(box.text), HasSubstr("not well-formed"));
+        PickFormat(u"H.264");
+        EXPECT_TRUE(Shows(u"H.264"));
+    });
+    EXPECT_FALSE(zkoui::ui::UI_NodeManager::Get().IsInModalWindowState());
+    EXPECT_EQ(Packet(), "<broken");
+}
+
+TEST_F(Panel, WithoutItsBindingTheCommandDoesNothingAndALaterWindowStartsAfresh)
+{
+    const GRV::Core core = GRV::RegisterClient(nullptr, nullptr, 1);
+    GRV::FindCoreProc<GRV::UnregisterInterfaceProc>(core, "GRVUnregisterInterface")(GRV::kErrorSuite);
+    Start(u"AVI");
+    RunAdvanced([&] {
+        ExpectCommand();
+        ClickPanelMenu();
+    });
+    EXPECT_EQ(GRV::UnregisterClient(), 0U);
+
+    RunAdvanced([&] { OpenPanel([](QWidget& ioPanel) { Press(ioPanel, "Cancel"); }); });
+    mDialog = nullptr;
+    EXPECT_EQ(GRV::GetExistingCore(), nullptr);
+}
