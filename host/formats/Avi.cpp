@@ -43,17 +43,16 @@ MediumDescription Video()
 
 std::vector<PresetDescription> Presets()
 {
-    return {Preset(u"HD 720p 25", u"Motion JPEG, easy to edit on any machine.",
-                   Picture(1280, 720, ZUP::kFrameRate_VideoPAL)),
-            Preset(u"HD 1080p 29.97 Lossless", u"A master copy that loses nothing.",
+    return {Preset(u"HD 720p 25", u"Motion JPEG, easy to edit.", Picture(1280, 720, ZUP::kFrameRate_VideoPAL)),
+            Preset(u"HD 1080p 29.97 Lossless", u"A master that loses nothing.",
                    Picture(1920, 1080, ZUP::kFrameRate_VideoNTSC,
                            {{kVideoCodecParam, kLossless}, {kAudioSampleTypeParam, 24}})),
-            Preset(u"NTSC Uncompressed", u"Interlaced standard definition, 4:3.",
+            Preset(u"NTSC Uncompressed", u"Interlaced SD, 4:3.",
                    Picture(720, 480, ZUP::kFrameRate_VideoNTSC,
                            {{kVideoCodecParam, kUncompressed},
                             {kVideoFieldOrderParam, kLowerFieldFirst},
                             {kVideoPixelAspectParam, STQ::Ratio(10, 11)}})),
-            Preset(u"PAL Widescreen", u"Interlaced standard definition, 16:9.",
+            Preset(u"PAL Widescreen", u"Interlaced SD, 16:9.",
                    Picture(720, 576, ZUP::kFrameRate_VideoPAL,
                            {{kQuality, 90},
                             {kVideoFieldOrderParam, kUpperFieldFirst},

@@ -46,7 +46,7 @@ std::vector<PresetDescription> Presets()
                    Picture(640, 360, ZUP::kFrameRate_VideoPAL, {{kVideoBitRate, 600}, {kAudioBitRate, 96}})),
             Preset(u"Same Size as Source", u"Keeps the size of the source.",
                    {{kResizeVideoParam, false}, {kVideoBitRate, 2500}}),
-            Preset(u"Classic 320x240", u"For old players and slow connections.",
+            Preset(u"Classic 320x240", u"For old players and slow lines.",
                    Picture(320, 240, kFrameRate15,
                            {{kVideoCodecParam, kClassic},
                             {kVideoBitRate, 250},

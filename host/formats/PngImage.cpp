@@ -36,12 +36,12 @@ MediumDescription Video()
 std::vector<PresetDescription> Presets()
 {
     const ZUP::FrameRate rate = ZUP::kFrameRate_VideoPAL;
-    return {Preset(u"Still 720p", u"The frame that the preview shows.", Picture(1280, 720, rate)),
-            Preset(u"Still 1080p with Alpha", u"The frame shown, with its transparency.",
-                   Picture(1920, 1080, rate, {{kColorDepth, 32}})),
-            Preset(u"Thumbnail", u"A small picture of the frame shown.", Picture(320, 180, rate)),
-            Preset(u"Sequence 1080p 25", u"One file for each frame of the work area.",
-                   Picture(1920, 1080, rate, {{kStillSequenceParam, true}}))};
+    return {
+        Preset(u"Still 720p", u"The frame in the preview.", Picture(1280, 720, rate)),
+        Preset(u"Still 1080p with Alpha", u"Keeps the transparency.", Picture(1920, 1080, rate, {{kColorDepth, 32}})),
+        Preset(u"Thumbnail", u"A small picture of the frame.", Picture(320, 180, rate)),
+        Preset(u"Sequence 1080p 25", u"One file for each frame.",
+               Picture(1920, 1080, rate, {{kStillSequenceParam, true}}))};
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::vector<PresetDescription> Presets()
             Preset(u"44.1 kHz 16-bit Stereo", u"The sound of an audio disc.", {{kAudioSampleRateParam, 44100}}),
             Preset(u"96 kHz 24-bit 5.1", u"A surround master.",
                    {{kAudioSampleRateParam, 96000}, {kAudioSampleTypeParam, 24}, {kAudioChannelsParam, kSurround}}),
-            Preset(u"Speech", u"A small mono file for transcription.",
+            Preset(u"Speech", u"Small and mono, for speech.",
                    {{kAudioSampleRateParam, 22050}, {kAudioChannelsParam, kMono}})};
 }
 

@@ -73,13 +73,13 @@ std::vector<TargetSettings> Audiences()
 
 std::vector<PresetDescription> Presets(const std::vector<TargetSettings>& inAudiences)
 {
-    return {{u"Download 720p", u"One audience, for playing from disk.", {.targets = {inAudiences[kFastBroadband]}}},
-            {u"Download 1080p", u"One audience, for large screens.", {.targets = {inAudiences[kFullHD]}}},
+    return {{u"Download 720p", u"For playing from disk.", {.targets = {inAudiences[kFastBroadband]}}},
+            {u"Download 1080p", u"For large screens.", {.targets = {inAudiences[kFullHD]}}},
             {u"Streaming, Three Rates",
-             u"The server picks the best rate for each viewer.",
+             u"Each viewer gets the best rate.",
              {.targets = {inAudiences[kFastBroadband], inAudiences[kBroadband], inAudiences[kSlowBroadband]}}},
             {u"Streaming, Slow Lines",
-             u"Two small pictures for phones and modems.",
+             u"For phones and modems.",
              {.targets = {inAudiences[kMobile], inAudiences[kModem]}}}};
 }
 
