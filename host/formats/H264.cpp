@@ -97,7 +97,7 @@ std::vector<PresetDescription> Presets()
                         {kKeyFrameDistance, 25},
                         {kAudioBitRate, 256},
                         {kMuxTypeParam, kTransportStream}})),
-        Preset(u"Handset 360p", u"For phones and slow lines.",
+        Preset(u"Handset 360p", u"For phones and slow connections.",
                Picture(640, 360, ZUP::kFrameRate_VideoPAL,
                        {{kProfile, kBaseline},
                         {kVideoBitRate, 0.8},
