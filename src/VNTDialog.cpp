@@ -1,9 +1,12 @@
 #include "VNTDialog.h"
 
+#include "AdvancedSettingsPaneView.h"
 #include "Messages.h"
+#include "SplitLimits.h"
 #include "StaticTextFont.h"
 #include "SuperSettingsView.h"
 #include "Transcoder.h"
+#include "VNTSplitterView.h"
 #include "WindowPlacement.h"
 
 #include <VNT/VNTMessageBox.h>
@@ -16,7 +19,6 @@ using zkocore::utility::MakeCounted;
 
 constexpr PointF kSizeBeforeLayout{1200, 800};
 constexpr float kDefaultWidth = 892;
-constexpr float kSettingsWidth = 432;
 constexpr float kMinimumHeight = 622;
 
 } // namespace
@@ -59,6 +61,7 @@ void VNTDialog::EndRun()
     SetPostCloseCallback(nullptr);
     GetContentView()->DeleteChildren();
     mContent = nullptr;
+    mPreviewPane = nullptr;
     mPostedCalls = nullptr;
     mCurrentTranscoder.reset();
 }
@@ -73,12 +76,30 @@ void VNTDialog::BuildLayout()
     const auto settingsView = MakeCounted<VNTUI::SuperSettingsView>(this, mTranscoder);
     settingsView->InitUI();
 
-    mContent = settingsView;
-    SetMinimumSize({kSettingsWidth, kMinimumHeight});
+    float minimumWidth = VNTUI::kMinimumSettingsWidth;
+    if (IsSettingsOnly()) {
+        mContent = settingsView;
+    } else {
+        const auto splitter = MakeCounted<VNTUI::VNTSplitterView>(mTranscoder->GetStationID());
+        splitter->SetBottomRightView(settingsView);
+        splitter->SetTopLeftView(BuildPreviewSide());
+        mContent = splitter;
+        minimumWidth += mPreviewPane->GetMinimumWidth() + VNTUI::kSplitterBarWidth;
+    }
+    SetMinimumSize({minimumWidth, kMinimumHeight});
 
     PlaceWindow();
     GetContentView()->ChildPushBack(mContent);
     UI_SizeChanged(UI_GetBoundsF());
+}
+
+ui::UI_NodePtr VNTDialog::BuildPreviewSide()
+{
+    const auto side = MakeCounted<ui::UI_LayoutView>();
+    mPreviewPane = side->AddChild<VNTUI::AdvancedSettingsPaneView>(mTranscoder);
+    mPreviewPane->CreateChildren();
+    mPreviewPane->UI_SetLayoutBinding(ui::kBind_Fill);
+    return side;
 }
 
 void VNTDialog::PlaceWindow()
@@ -88,7 +109,7 @@ void VNTDialog::PlaceWindow()
         kSuccess) {
         UI_SetGlobalStructureRect(FitToScreens(edges, GetMinimumSize(), ui::GetScreenRects()));
     } else {
-        SetContentSize({IsSettingsOnly() ? kSettingsWidth : kDefaultWidth, kMinimumHeight});
+        SetContentSize({IsSettingsOnly() ? VNTUI::kMinimumSettingsWidth : kDefaultWidth, kMinimumHeight});
         Center();
     }
 }

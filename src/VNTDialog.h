@@ -14,6 +14,10 @@ namespace KXR::SDKErrors {
 struct Event;
 }
 
+namespace VNTUI {
+class AdvancedSettingsPaneView;
+}
+
 namespace VNT {
 
 /// The Export Settings window. It runs once. The dialog object keeps it afterwards while the host goes on using the
@@ -44,6 +48,7 @@ public:
 private:
     bool IsSettingsOnly() const;
     void BuildLayout();
+    zkoui::ui::UI_NodePtr BuildPreviewSide();
     void PlaceWindow();
     void StoreWindowRect() const;
     void EndRun();
@@ -56,6 +61,7 @@ private:
     std::optional<CurrentTranscoderHolder> mCurrentTranscoder;
     const std::thread::id mUIThread = std::this_thread::get_id();
     zkoui::ui::UI_NodePtr mContent;
+    boost::intrusive_ptr<VNTUI::AdvancedSettingsPaneView> mPreviewPane; ///< Null in the settings-only layout.
     bool mWasActivated = false;
     PostedCallRegistration mPostedCalls;
     ZUP::Subscription mSubscription;

@@ -69,9 +69,9 @@ private:
     void OnCropToolToggled(bool inCropEnabled, bool inNotify);
     void CommitCropEdit();
     void ApplyCropSettings();
+    void WriteCropIntoExporter();
     void LoadCropSettingsFromPreset();
     void ShowPresetCrop();
-    void AnnounceCrop();
 
     boost::shared_ptr<VNT::Transcoder> mTranscoder;
     boost::intrusive_ptr<PreviewTab> mPreviewTab;

@@ -15,7 +15,7 @@ void AdvancedSettingsPaneView::OnCropToolToggled(bool inCropEnabled, bool inNoti
 /// Whoever hears SettingsChanged, first of all the model, must find the whole edit in the exporter.
 void AdvancedSettingsPaneView::CommitCropEdit()
 {
-    ApplyCropSettings();
+    WriteCropIntoExporter();
     mTranscoder->Broadcast(VNT::SettingsChanged());
 }
 
@@ -23,21 +23,26 @@ void AdvancedSettingsPaneView::ApplyCropSettings()
 {
     if (!CanPreviewVideo())
         return;
+    WriteCropIntoExporter();
+    mTranscoder->Broadcast(VNT::StandardFilterSettingsChanged());
+    RefreshPreview(false);
+}
 
+void AdvancedSettingsPaneView::WriteCropIntoExporter()
+{
     const VNTSourceWindow& source = mPreviewTab->GetSourceWindow();
     const auto settings = mTranscoder->GetEncoder()->GetStandardFilterSettings();
     settings->SetCropEnabled(source.IsCropEnabled());
-    if (source.IsCropEnabled()) {
-        // Insets that do not fit this source show as the full frame, but are kept for a source that they fit.
-        const zkoui::PointF& frameSize = source.GetPreview().GetFrameSize();
-        if (source.GetCropRect() != CropRectFromInsets(settings->GetCropInsets(), frameSize)) {
-            const Kilnhouse::CropInsets insets = InsetsOfCropRect(source.GetCropRect(), frameSize);
-            settings->SetCropInsets(insets.left, insets.top, insets.right, insets.bottom);
-        }
-        settings->SetCropType(mPreviewTab->GetOutputWindow().GetCropType());
+    if (!source.IsCropEnabled())
+        return;
+
+    // Insets that do not fit this source show as the full frame, but are kept for a source that they fit.
+    const zkoui::PointF& frameSize = source.GetPreview().GetFrameSize();
+    if (source.GetCropRect() != CropRectFromInsets(settings->GetCropInsets(), frameSize)) {
+        const Kilnhouse::CropInsets insets = InsetsOfCropRect(source.GetCropRect(), frameSize);
+        settings->SetCropInsets(insets.left, insets.top, insets.right, insets.bottom);
     }
-    AnnounceCrop();
-    RefreshPreview(false);
+    settings->SetCropType(mPreviewTab->GetOutputWindow().GetCropType());
 }
 
 void AdvancedSettingsPaneView::LoadCropSettingsFromPreset()
@@ -46,7 +51,7 @@ void AdvancedSettingsPaneView::LoadCropSettingsFromPreset()
         return;
     ShowPresetCrop();
     if (mTranscoder->IsExportVideo())
-        AnnounceCrop();
+        mTranscoder->Broadcast(VNT::StandardFilterSettingsChanged());
     RefreshPreview(true);
 }
 
@@ -61,14 +66,6 @@ void AdvancedSettingsPaneView::ShowPresetCrop()
     mPreviewTab->GetOutputWindow().SetCropType(preset->GetCropType());
     if (preset->GetCropEnabled() != source.IsCropEnabled())
         source.SetCropEnabled(preset->GetCropEnabled(), false);
-}
-
-/// The video pane answers by fitting the frame size to the crop, which a custom preset must then take in too.
-void AdvancedSettingsPaneView::AnnounceCrop()
-{
-    mTranscoder->Broadcast(VNT::StandardFilterSettingsChanged());
-    if (mTranscoder->GetCurrentPreset().IsCustom())
-        mTranscoder->SwitchToCustomPreset();
 }
 
 } // namespace VNTUI

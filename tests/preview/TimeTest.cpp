@@ -1,0 +1,251 @@
+#include "FileClip.h"
+#include "ModelFixture.h"
+#include "PreviewFixture.h"
+#include "TestClips.h"
+#include "TimecodeCtrl.h"
+#include "VNTTimeline.h"
+
+namespace test {
+namespace {
+
+using VNTUI::TimeSpan;
+using namespace zkoui;
+
+ZUP::Time Seconds(double inSeconds)
+{
+    return ZUP::Time::FromSeconds(inSeconds);
+}
+
+class PreviewTime : public PreviewFixture {
+protected:
+    VNTUI::TimecodeCtrl& Timecode() const { return The<VNTUI::TimecodeCtrl>(); }
+    VNTUI::VNTTimeline& Timeline() const { return The<VNTUI::VNTTimeline>(); }
+
+    /// As Run, and keeps track of the last PreviewTimeChanged.
+    void RunListening(const Script& inScript)
+    {
+        const MessageTap tap(Model().GetStationID(), [this](const ZUP::Message& inMessage) {
+            if (const auto* change = inMessage.As<VNT::PreviewTimeChanged>())
+                mAnnounced = change->time;
+        });
+        Run(inScript);
+    }
+
+    /// The preview's frame. Fails the test unless the model, the controls and the last announcement agree on it.
+    std::int64_t Position() const
+    {
+        std::int32_t source = 0;
+        std::int64_t frame = 0;
+        Model().GetStillSequenceStart(source, frame);
+        EXPECT_EQ(source, Model().GetCurrentSourceIndex());
+        EXPECT_EQ(Timecode().GetValue(), frame);
+        EXPECT_EQ(std::floor(Timeline().GetValue()), frame);
+        EXPECT_EQ(mAnnounced.ToFrame64(Timecode().GetTimecode().GetFrameRate()), frame);
+        return frame;
+    }
+
+    /// The number in the picture on screen, for a numbered clip.
+    int NumberOnScreen(VNTUI::VNTPreviewWindow& inWindow, float inLeft = 0)
+    {
+        const PointF size = inWindow.GetFrameSize();
+        return ReadFrameNumber([&](double inShare) {
+            return ColorAt(inWindow, {inLeft + static_cast<float>(inShare) * (size.x - 2 * inLeft), size.y / 2});
+        });
+    }
+
+    /// How far a handle travels over that share of the clip.
+    PointF Travel(float inShare) const { return {Timeline().GetTrackRect().width * inShare, 0}; }
+
+    /// The model's, to the nearest tenth of a second. Fails the test unless the timeline shows it.
+    std::pair<double, double> WorkArea() const
+    {
+        TimeSpan area;
+        Model().GetWorkArea(Model().GetCurrentSourceIndex(), area.start, area.end);
+        EXPECT_TRUE(Timeline().GetWorkArea() == area);
+        return {std::round(area.start.GetSeconds() * 10) / 10, std::round(area.end.GetSeconds() * 10) / 10};
+    }
+
+    ZUP::Time mAnnounced = ZUP::kTime_Invalid;
+};
+
+TEST_F(PreviewTime, KeysTheTimelineAndCuePointsShowTheExactFrameOfARealClip)
+{
+    const auto clip = host::FileClip::Open(MakeNumberedClip("numbers.mp4", 200));
+    Start(u"H.264", clip);
+    RunListening([&] {
+        mDriver.Click(Source());
+        const std::pair<ui::KeyCode, int> steps[] = {{ui::kKey_Left, 0},   {ui::kKey_Right, 1},   {ui::kKey_Right, 2},
+                                                     {ui::kKey_End, 200},  {ui::kKey_Right, 200}, {ui::kKey_Left, 199},
+                                                     {ui::kKey_Left, 198}, {ui::kKey_Home, 0}};
+        for (const auto& [key, frame] : steps) {
+            mDriver.PressKey(key);
+            EXPECT_EQ(Position(), frame);
+            EXPECT_EQ(NumberOnScreen(Source()), std::min(frame, 199));
+        }
+
+        mDriver.Press(Timeline(), Timeline().GetTrackRect().Origin() + Travel(0.5f));
+        EXPECT_NEAR(NumberOnScreen(Source()), 100, 1);
+        EXPECT_EQ(mAnnounced, ZUP::kTime_Zero) << "only the end of a drag is announced";
+        mDriver.Release();
+        const std::int64_t middle = Position();
+        mDriver.PressKey(ui::kKey_Up);
+        mDriver.PressKey(ui::kKey_Right);
+        EXPECT_EQ(Position(), middle + 1);
+
+        Model().Broadcast(VNT::CuePointTimeChanged(Seconds(3.01)));
+        EXPECT_EQ(Position(), 75);
+        EXPECT_EQ(mAnnounced, Seconds(3.01));
+        mDriver.ClickTab(Pane(), u"Output");
+        EXPECT_EQ(NumberOnScreen(Output(), 40), 75);
+
+        const std::int64_t decoded = clip->GetDecodeCount();
+        PickPreset(u"Handset 360p");
+        Model().Broadcast(VNT::PreviewSettingsUpdated());
+        Model().Broadcast(VNT::SettingsChanged());
+        EXPECT_EQ(NumberOnScreen(Output(), 20), 75);
+        EXPECT_EQ(clip->GetDecodeCount(), decoded);
+    });
+}
+
+TEST_F(PreviewTime, TypedTimeCodesAreAbsoluteOrRelativeAndStayInTheClip)
+{
+    Start();
+    RunListening([&] {
+        const std::pair<UTF16String, int> entries[] = {{u"00:00:02:10", 60}, {u"  +1:00", 85}, {u"-5", 80},
+                                                       {u"soon", 80},        {u"-10:00", 0},   {u"99:00:00:00", 250}};
+        for (const auto& [text, frame] : entries) {
+            mDriver.EnterText(Timecode(), text);
+            EXPECT_EQ(Position(), frame);
+        }
+        EXPECT_EQ(Timecode().GetText(), u"00:00:10:00");
+
+        mDriver.Click(Timecode());
+        for (const ui::KeyCode key : {ui::kKey_Up, ui::kKey_Down, ui::kKey_Home})
+            mDriver.PressKey(key);
+        mDriver.Wheel(Timecode(), -3);
+        EXPECT_EQ(Position(), 250) << "still editing";
+        mDriver.PressKey(ui::kKey_Enter);
+        EXPECT_EQ(Position(), 246);
+
+        mDriver.Click(Timecode());
+        mDriver.Type(u"7");
+        mDriver.PressKey(ui::kKey_Escape);
+        mDriver.Drag(Timecode(), {50, 8}, {30, 8});
+        EXPECT_EQ(Position(), 236);
+    });
+}
+
+TEST_F(PreviewTime, TheHostsStartPositionIsBroughtIntoRange)
+{
+    const struct {
+        int source;
+        std::int64_t frame;
+        UTF16String shownSource;
+        int shownFrame;
+    } cases[] = {{1, 30, u"Short", 30},
+                 {1, INT64_MAX, u"Short", 50},
+                 {2, 30, u"Test Pattern", 30},
+                 {-1, INT64_MIN, u"Test Pattern", 0}};
+    for (const auto& c : cases) {
+        Start();
+        AddSource(ZUP::Make<CountingClip>(u"Short", 160, 90, 2));
+        Model().SetStillSequenceStart(c.source, c.frame);
+        RunListening([&] {
+            EXPECT_EQ(ByToolTip(u"Select Asset").UI_GetDisplayText(), c.shownSource);
+            EXPECT_EQ(Position(), c.shownFrame);
+        });
+    }
+}
+
+TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
+{
+    Start(u"H.264");
+    RunListening([&] {
+        const auto estimate = [&] {
+            for (UI_Node* node : UIDriver::FindAll(Window())) {
+                if (node->UI_GetDisplayText().ends_with(u"B"))
+                    return node->UI_GetDisplayText();
+            }
+            return UTF16String();
+        };
+        const auto drag = [&](const RectF& inHandle, float inShare) {
+            mDriver.Drag(Timeline(), inHandle.Center(), inHandle.Center() + Travel(inShare));
+        };
+
+        mDriver.EnterText(Timecode(), u"8:00");
+        mDriver.Click(ByID("WorkAreaOutPoint"));
+        mDriver.Click(ByID("WorkAreaInPoint"));
+        EXPECT_EQ(WorkArea(), std::pair(0.0, 8.0)) << "an in point at the out point is dropped";
+
+        const UTF16String longer = estimate();
+        drag(Timeline().GetInHandleRect(), 0.5f);
+        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0));
+        EXPECT_NE(estimate(), longer);
+        EXPECT_EQ(Position(), 200);
+
+        drag(Timeline().GetOutHandleRect(), -0.7f);
+        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0)) << "the model refuses an empty work area";
+
+        const PointF handle = Timeline().GetOutHandleRect().Center();
+        mDriver.Press(Timeline(), handle);
+        mDriver.MoveTo(Timeline(), handle + Travel(-0.2f));
+        EXPECT_NEAR(Timecode().GetValue(), 150, 1) << "the preview follows the handle";
+        mDriver.PressKey(ui::kKey_Escape);
+        mDriver.Release();
+        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0));
+        EXPECT_EQ(Position(), 200);
+    });
+}
+
+TEST_F(PreviewTime, TheInPointOfASingleStillIsTheFrameShown)
+{
+    Start(u"PNG Image");
+    RunListening([&] {
+        mDriver.EnterText(Timecode(), u"2:00");
+        EXPECT_EQ(WorkArea(), std::pair(2.0, 10.0));
+        const PointF handle = Timeline().GetInHandleRect().Center();
+        mDriver.Drag(Timeline(), handle, handle + Travel(0.4f));
+        EXPECT_NEAR(Position(), 150, 1);
+        EXPECT_NEAR(WorkArea().first, 6, 0.11);
+    });
+}
+
+TEST_F(PreviewTime, WithoutItsElementsTheWorkAreaCannotBeChanged)
+{
+    Start();
+    Model().SetDialogElementsVisible(VNT::kElementWorkArea | VNT::kElementSourcePopup, false);
+    RunListening([&] {
+        EXPECT_EQ(Window().GetNodeForID("WorkAreaInPoint"), nullptr);
+        const PointF handle = Timeline().GetOutHandleRect().Center();
+        mDriver.Drag(Timeline(), handle, handle + Travel(-0.5f));
+        EXPECT_EQ(WorkArea(), std::pair(0.0, 10.0));
+        EXPECT_NEAR(Position(), 128, 3);
+    });
+}
+
+TEST_F(PreviewTime, SourcesWithoutVideoRateOrDurationDoNoHarm)
+{
+    Start(u"H.264", ZUP::Make<CountingClip>(u"Sound", 0, 0));
+    AddSource(ZUP::Make<CountingClip>(u"Instant", 64, 48, 0));
+    AddSource(ZUP::Make<host::PatternClip>(host::ClipInfo{u"No Rate", 64, 48, {0, 0}, {}, Seconds(1)}));
+    RunListening([&] {
+        EXPECT_TRUE(Shows(u"No Preview Available"));
+        for (const char16_t* name : {u"Sound", u"Instant", u"No Rate"}) {
+            Pick(u"Select Asset", name);
+            mDriver.Drag(Timeline(), Timeline().GetOutHandleRect().Center(), {100, 5});
+            mDriver.PressKey(ui::kKey_Right);
+            EXPECT_EQ(Position(), 0);
+        }
+        mDriver.EnterText(Timecode(), u"+12");
+        EXPECT_EQ(Position(), 0);
+        EXPECT_FALSE(Shows(u"No Preview Available"));
+        EXPECT_EQ(Model().GetUIPreferences().GetSource(), u"No Rate");
+
+        mHost->createsExporters = false;
+        Pick(u"Select Asset", u"Sound");
+        EXPECT_EQ(ByToolTip(u"Select Asset").UI_GetDisplayText(), u"No Rate");
+    });
+}
+
+} // namespace
+} // namespace test
