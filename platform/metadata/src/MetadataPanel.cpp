@@ -49,6 +49,7 @@ MetadataPanel::MetadataPanel(CorvaneXMP::Packet inPacket, std::span<const PanelN
 {
     setWindowTitle(Text("$$$/Metafold/Caption=Metafold"));
     mTabs->setAccessibleName(windowTitle());
+    mTabs->setDocumentMode(true);
     for (const PanelNumber page : inPages)
         mTabs->addTab(page == kPanelAllProperties ? MakeListPage() : MakeFormPage(page), Text(kPageNames[page]));
 
