@@ -3,6 +3,7 @@
 #include <Kilnhouse/Results.h>
 #include <VNT/Optiboard.h>
 #include <zkocore/Error.h>
+#include <zkoui/Application.h>
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,8 @@ protected:
         EXPECT_FALSE(ZUP::ClassFactory::CreateInstance(kVNTOptiboardClassID));
     }
 
+    /// A host runs the toolkit itself. Loaded only along with the library, the toolkit would keep it in memory.
+    zkoui::Application mApplication;
     void* mHandle = nullptr;
     ZUP::InterfaceRef<IVNTSettingsDlg> mDialog;
     int mInitCount = 0;
@@ -111,6 +114,10 @@ TEST_F(Library, AHostDrivesTheDialogObject)
 
 TEST_F(Library, NothingCrashesWithoutAModel)
 {
+    // In place of the modal box, which nobody would close.
+    zkocore::config::SetContractHandler(
+        [](const char* inExpression, const char*, int) { EXPECT_STREQ(inExpression, "mTranscoder!=NULL"); });
+
     for (const bool afterFailedInitialize : {false, true}) {
         if (afterFailedInitialize) {
             EXPECT_EQ(mDialog->Initialize(nullptr, nullptr, nullptr, std::make_unique<Callbacks>(mInitCount)),
