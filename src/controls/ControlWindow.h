@@ -99,7 +99,9 @@ private:
 
     void TrackPointer(const zkoui::ui::MouseEvent& inEvent)
     {
-        if (inEvent.IsAction(zkoui::ui::kMouse_Move) && !mPointerInside) {
+        // A disabled control gets no moves, yet its description is wanted as much as any other's.
+        const int entering = this->UI_IsDisabled() ? zkoui::ui::kMouse_Enter : zkoui::ui::kMouse_Move;
+        if (inEvent.IsAction(entering) && !mPointerInside) {
             mPointerInside = true;
             this->SendEvent(kPointerEntered);
         } else if (inEvent.IsAction(zkoui::ui::kMouse_Leave)) {

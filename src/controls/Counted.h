@@ -23,7 +23,7 @@ public:
 
 protected:
     Counted() = default;
-    virtual ~Counted() = default;
+    virtual ~Counted() = default; // NOLINT(modernize-use-override): most interfaces have no virtual destructor
 
     virtual void OnLastRelease() { delete this; }
     bool IsReleased() const { return mCount == 0; }
