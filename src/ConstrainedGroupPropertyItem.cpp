@@ -19,6 +19,12 @@ constexpr float kBracketDrop = 10.0f; ///< From the top of the width row.
 constexpr float kButtonOffset = 20.0f;
 constexpr float kButtonSize = 20.0f;
 
+/// Black, where the background lets that be seen.
+drawing::ColorRGBA GetBracketColor()
+{
+    return ui::GetIconType() == ui::kIconType_Dark ? ui::GetColor(ui::kColor_Outline) : drawing::ColorRGBA();
+}
+
 std::int32_t ReadSide(const STQ::ParamRef& inGroup, zkocore::UTF16View inIdentifier)
 {
     const STQ::ParamRef side = FindParamByID(inGroup, inIdentifier);
@@ -111,7 +117,7 @@ void ConstrainedGroupPropertyItem::Draw(drawing::DrawContext& ioContext)
     bracket->LineTo(sharp(mBracket.Right(), mBracket.top));
     bracket->LineTo(sharp(mBracket.Right(), mBracket.Bottom()));
     bracket->LineTo(sharp(mBracket.left, mBracket.Bottom()));
-    ioContext.StrokePath(drawing::PenP(ioContext.GetSupplier(), drawing::ColorRGBA(), 1.0f), bracket);
+    ioContext.StrokePath(drawing::PenP(ioContext.GetSupplier(), GetBracketColor(), 1.0f), bracket);
 }
 
 void ConstrainedGroupPropertyItem::RememberFrameSize()

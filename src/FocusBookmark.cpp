@@ -9,32 +9,39 @@ using zkoui::ui::UI_Node;
 
 namespace {
 
-void CollectShownNodes(const UI_Container& inView, std::vector<UI_Node*>& ioNodes)
+void CollectTabStops(UI_Node& inNode, std::vector<UI_Node*>& ioStops)
 {
-    for (std::size_t index = 0; index < inView.ChildSize(); ++index) {
-        UI_Node* node = inView.ChildGet(index);
-        if (!node->UI_IsShown())
-            continue;
-        ioNodes.push_back(node);
-        if (const auto* container = dynamic_cast<const UI_Container*>(node))
-            CollectShownNodes(*container, ioNodes);
+    if (!inNode.UI_IsShown())
+        return;
+    if (inNode.UI_IsTabStop()) {
+        ioStops.push_back(&inNode);
+    } else if (const auto* container = dynamic_cast<const UI_Container*>(&inNode)) {
+        for (std::size_t index = 0; index < container->ChildSize(); ++index)
+            CollectTabStops(*container->ChildGet(index), ioStops);
     }
 }
 
-std::vector<UI_Node*> ListShownNodes(const UI_Container& inView)
+std::vector<UI_Node*> ListTabStops(UI_Container& inView)
 {
-    std::vector<UI_Node*> nodes;
-    CollectShownNodes(inView, nodes);
-    return nodes;
+    std::vector<UI_Node*> stops;
+    CollectTabStops(inView, stops);
+    return stops;
+}
+
+/// The control has the focus, or its in-place editor has.
+bool HoldsFocus(const UI_Node* inControl)
+{
+    const auto* container = dynamic_cast<const UI_Container*>(inControl);
+    const UI_Node* editor = container != nullptr ? container->ChildGet(0) : nullptr;
+    return inControl->UI_HasKeyboardFocus() || (editor != nullptr && editor->UI_HasKeyboardFocus());
 }
 
 } // namespace
 
 FocusBookmark::FocusBookmark(UI_Container& inView) : mView(inView)
 {
-    const std::vector<UI_Node*> nodes = ListShownNodes(inView);
-    const auto focus =
-        std::find_if(nodes.begin(), nodes.end(), [](const UI_Node* inNode) { return inNode->UI_HasKeyboardFocus(); });
+    const std::vector<UI_Node*> nodes = ListTabStops(inView);
+    const auto focus = std::find_if(nodes.begin(), nodes.end(), HoldsFocus);
     if (focus == nodes.end())
         return;
 
@@ -49,9 +56,9 @@ void FocusBookmark::Restore() const
     if (mClass == nullptr)
         return;
     std::ptrdiff_t place = 0;
-    for (UI_Node* node : ListShownNodes(mView)) {
+    for (UI_Node* node : ListTabStops(mView)) {
         if (Resembles(*node) && place++ == mPlace) {
-            if (!node->UI_HasKeyboardFocus())
+            if (!HoldsFocus(node))
                 node->UI_SetKeyboardFocus();
             return;
         }

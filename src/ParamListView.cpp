@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace VNTUI {
 
@@ -24,11 +25,26 @@ constexpr char kNoRowsKey[] = "$$$/VNTOptiboard/NoApplicableProperties=No applic
 /// The most of the list's width that the labels get.
 constexpr double kLabelShare = 0.4;
 
-bool ComesFirstOnScreen(const ui::UI_Node& inA, const ui::UI_Node& inB)
+/// The controls of one row differ in height, so that their centres may lie this far apart.
+constexpr float kSameLineTolerance = 4.0f;
+
+/// Makes the Tab key go through the controls line by line, and from left to right in each.
+void SortInReadingOrder(ui::UI_Container& ioView)
 {
-    const PointF a = inA.UI_GetLocalRectF().Center();
-    const PointF b = inB.UI_GetLocalRectF().Center();
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
+    std::vector<float> lines;
+    for (std::size_t index = 0; index < ioView.ChildSize(); ++index) {
+        if (const ui::UI_Node* node = ioView.ChildGet(index); node->UI_IsShown())
+            lines.push_back(node->UI_GetLocalRectF().Center().y);
+    }
+    std::sort(lines.begin(), lines.end());
+    const auto isSameLine = [](float inUpper, float inLower) { return inLower - inUpper <= kSameLineTolerance; };
+    lines.erase(std::unique(lines.begin(), lines.end(), isSameLine), lines.end());
+
+    const auto getPlace = [&](const ui::UI_Node& inNode) {
+        const PointF center = inNode.UI_GetLocalRectF().Center();
+        return std::pair(std::upper_bound(lines.begin(), lines.end(), center.y), center.x);
+    };
+    ioView.SortChildren([&](const ui::UI_Node& inA, const ui::UI_Node& inB) { return getPlace(inA) < getPlace(inB); });
 }
 
 } // namespace
@@ -47,8 +63,9 @@ void ParamListView::Initialize()
 
 void ParamListView::ClearItems(bool inUpdate)
 {
-    // The list is empty before the first row goes.
-    std::exchange(mItems, {}).clear();
+    // A row that is in its own callback lives on until that returns.
+    for (const PropertyItemRef& item : std::exchange(mItems, {}))
+        item->Hide();
     mWidestLabel = 0.0f;
     if (inUpdate)
         Layout();
@@ -116,7 +133,7 @@ void ParamListView::Layout()
             y += height + PropertyItem::kRowGap;
     }
 
-    GetContentView()->SortChildren(ComesFirstOnScreen);
+    SortInReadingOrder(*GetContentView());
     SetContentRectF({0, 0, rowWidth, std::ceil(std::max(y, UI_GetBoundsF().height))});
     Update();
     UI_Invalidate();

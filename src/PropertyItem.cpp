@@ -41,9 +41,10 @@ PropertyItemRef FindItem(const PropertyItems& inItems, std::int32_t inID)
 bool RemoveItem(PropertyItems& ioItems, std::int32_t inID)
 {
     if (const auto found = FindSibling(ioItems, inID); found != ioItems.end()) {
-        // The row goes only once the list is whole again.
         const PropertyItemRef removed = *found;
         ioItems.erase(found);
+        // A row that is in its own callback lives on until that returns.
+        removed->Hide();
         return true;
     }
     return std::any_of(ioItems.begin(), ioItems.end(),

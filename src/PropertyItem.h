@@ -21,7 +21,7 @@ inline constexpr std::int32_t kBeforeFirstItem = 0;
 
 /// Inserts the row after the one with that ID, or at the front when there is none.
 void InsertItem(PropertyItems& ioItems, const PropertyItemRef& inItem, std::int32_t inAfterID);
-/// Both look at any depth. Empty, or false, when no row has the ID.
+/// Both look at any depth. Empty, or false, when no row has the ID. A removed row is hidden.
 PropertyItemRef FindItem(const PropertyItems& inItems, std::int32_t inID);
 bool RemoveItem(PropertyItems& ioItems, std::int32_t inID);
 

@@ -36,6 +36,21 @@ struct Exporter : Scripted<StandardExporter> {
         return ZUP::Failed(result) ? result : mScript->applyResult;
     }
 
+    ZUP::Result ParamChanged(zkocore::UTF16View inTopGroup, zkocore::UTF16View inParam, bool& outDependentsChanged,
+                             bool& outRefreshAll) override
+    {
+        const ZUP::Result result =
+            StandardExporter::ParamChanged(inTopGroup, inParam, outDependentsChanged, outRefreshAll);
+        outDependentsChanged |= !mScript->changedParams.empty();
+        outRefreshAll |= mScript->onParamChanged && mScript->onParamChanged(inParam);
+        return result;
+    }
+
+    std::vector<STQ::ParamChange> GetChangedParams(zkocore::UTF16View inTopGroup) override
+    {
+        return mScript->changedParams.empty() ? StandardExporter::GetChangedParams(inTopGroup) : mScript->changedParams;
+    }
+
     bool ValidateSettings() override { return mScript->settingsAreValid && StandardExporter::ValidateSettings(); }
 };
 
