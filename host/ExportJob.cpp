@@ -11,7 +11,9 @@
 #include <zkocore/File.h>
 #include <zkoui/OS_Dialog.h>
 
-#include <QString>
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -59,19 +61,22 @@ std::string ReadMetadata(const std::string& inPath)
     return std::move(*packet);
 }
 
-/// Qt aborts after several lines of text when it has no display to open. This gives one line and the error status.
+/// Qt's own messages go to the handler for as long as the result lives.
+[[nodiscard]] auto DivertQtMessages(QtMessageHandler inHandler)
+{
+    return qScopeGuard([previous = qInstallMessageHandler(inHandler)] { qInstallMessageHandler(previous); });
+}
+
+/// Qt aborts after several lines of text when the display does not answer. This gives one line and the error status.
 zkoui::Application StartToolkit()
 {
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType inType, const QMessageLogContext&,
-                                                                const QString&) {
+    const auto diversion = DivertQtMessages([](QtMsgType inType, const QMessageLogContext&, const QString&) {
         if (inType != QtFatalMsg)
             return;
         PrintError("Cannot open a display. To run without one, set QT_QPA_PLATFORM=offscreen and use --screenshot.");
         std::_Exit(kExitError);
     });
-    zkoui::Application application;
-    qInstallMessageHandler(previous);
-    return application;
+    return {};
 }
 
 /// Unless the user names a file: after the first clip, and never that clip itself; beside it or in the folder named.
@@ -87,6 +92,18 @@ zkocore::UTF16String ChooseOutputName(const Options& inOptions, const Clip& inFi
         path /= fs::path(zkocore::utility::UTF16to8(inFirstClip.GetName())).stem().string() + "-export.out";
     }
     return UTF8to16(fs::absolute(path).string());
+}
+
+/// False when the window stays open. The timer only gets to fire if a message box comes up, which it then ends.
+bool PressOK(zkoui::ui::OS_Dialog& ioWindow)
+{
+    // Off screen, Qt would add a warning about that box to the one line of the error.
+    const auto diversion = DivertQtMessages([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QTimer timer;
+    timer.callOnTimeout([] { QCoreApplication::exit(); });
+    timer.start();
+    ioWindow.Close(zkoui::ui::kResponse_OK);
+    return ioWindow.GetResponse() == zkoui::ui::kResponse_OK;
 }
 
 } // namespace
@@ -148,10 +165,9 @@ ExportJob::Outcome ExportJob::Run()
 void ExportJob::TakeScreenshotAndConfirm(zkoui::ui::OS_Dialog& ioWindow)
 {
     if (ioWindow.SaveAsPNG(UTF8to16(mOptions.screenshot))) {
-        ioWindow.Close(zkoui::ui::kResponse_OK);
-        if (ioWindow.GetResponse() == zkoui::ui::kResponse_OK)
+        if (PressOK(ioWindow))
             return;
-        mScreenshotError = "The dialog refused OK: the format cannot use these settings.";
+        mScreenshotError = "The dialog refused OK: the settings are incomplete.";
     } else {
         mScreenshotError = "Cannot write the screenshot '" + mOptions.screenshot + "'.";
     }

@@ -10,7 +10,7 @@
 namespace host {
 
 /// One use of the dialog, from the options to the report. Failures are thrown as std::runtime_error with a message
-/// for the user; only the lack of a display ends the process at once. The formats must be installed and the library
+/// for the user; only an unreachable display ends the process at once. The formats must be installed and the library
 /// initialised.
 class ExportJob {
 public:

@@ -1,8 +1,10 @@
+#include "FormatChoice.h"
 #include "HostFormats.h"
 #include "Program.h"
 #include "Sandbox.h"
 #include "TestClips.h"
 
+#include <ZUP/ClassFactory.h>
 #include <gmock/gmock.h>
 #include <zkoui/Application.h>
 #include <zkoui/OS_Dialog.h>
@@ -34,17 +36,19 @@ struct HostRun {
     std::string errors;
 };
 
-enum class Display { Offscreen, None };
+enum class Display { Offscreen, None, Unreachable };
 
 /// Runs the real program in the sandbox.
 HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Offscreen)
 {
     constexpr int kPatienceMs = 120'000;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (inDisplay == Display::None) {
+    if (inDisplay != Display::Offscreen) {
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(name);
     }
+    if (inDisplay == Display::Unreachable)
+        environment.insert("DISPLAY", ":54321");
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(PathOf());
@@ -92,10 +96,11 @@ TEST(HostProgram, AMistakeGetsOneLineAndChangesNothing)
         {{"--metadata", "none.xmp"}, "Cannot read the metadata file 'none.xmp'"},
         {{"--", "--help"}, "Cannot read the clip '--help': No such file"},
         {{"notes.mp4"}, "Cannot read the clip 'notes.mp4': Not a video or audio file"},
-        {{}, "Cannot open a display"},
+        {{}, "There is no display"},
     };
     for (const auto& [arguments, text] : cases)
         ExpectError(RunHost(arguments, Display::None), text);
+    ExpectError(RunHost({}, Display::Unreachable), "Cannot open a display");
     EXPECT_FALSE(std::filesystem::exists(PathOf("config").toStdString()));
 }
 
@@ -157,6 +162,26 @@ TEST(HostProgram, OpensEveryFormatAndRemembersTheLast)
 
     Confirm({"--format", "AVI"});
     EXPECT_EQ(Confirm({"--preset", preset})["format"], format);
+}
+
+TEST(HostProgram, TakesUserPresetsAndNeverWaitsOnSettingsThatAreRefused)
+{
+    host::InstallFormats();
+    const auto save = [](const char* inFormat, const char16_t* inName, const Kilnhouse::ExportSettings& inSettings) {
+        const KXR::ModuleRef module = host::ChooseFormat(inFormat, "");
+        host::UserPresetFolders folders;
+        ZUP::ClassFactory::Create<Kilnhouse::IPresetManagerFactory>(Kilnhouse::kPresetManagerFactoryClassID)
+            ->CreatePresetManager({folders.GetUserPresetFolder(module)}, folders.GetPresetManagerContext(module))
+            ->SavePreset(Kilnhouse::CreatePreset(module->GetClassCode(), module->GetFileType(), inSettings), inName,
+                         u"", false);
+    };
+    save("H.264", u"Silent", {.exportAudio = false});
+    save("Glimmer Video", u"Silent", {.exportAudio = false});
+    save("H.264", u"No server", {.postEncodeTasks = {{u"Upload"}}});
+
+    ExpectError(RunHost({"--preset", "Silent", "--screenshot", "shot.png"}), "Several formats have a preset 'Silent'");
+    EXPECT_EQ(Confirm({"--format", "H.264", "--preset", "Silent"}).value("settings")["ExportAudio"], false);
+    ExpectError(RunHost({"--preset", "No server", "--screenshot", "shot.png"}), "The dialog refused OK");
 }
 
 TEST(HostProgram, CancelIsReportedAndHasItsOwnStatus)
