@@ -48,7 +48,17 @@ public:
         return ControlWindow::UI_DoKeyboardEvent(inTarget, inEvent);
     }
 
+    RectF GetSlideableRect() const override
+    {
+        RectF rect = UI_GetBoundsF();
+        rect.width -= kRightMargin;
+        return rect;
+    }
+
 private:
+    /// Keeps track and thumb clear of the number that follows the slider.
+    static constexpr float kRightMargin = 6.0f;
+
     Result SetRange(double inMin, double inMax)
     {
         mStoredMin = inMin;

@@ -339,6 +339,19 @@ TEST_F(PropertyWidgetTest, FloatingRangeIsPositiveUntilItIsOpened)
     EXPECT_EQ(widget->GetValue(), -2.5);
 }
 
+TEST_F(PropertyWidgetTest, APasswordLooksTheSameWhateverItIs)
+{
+    for (const bool multiline : {false, true}) {
+        const auto widget = MakeText(true, multiline);
+        widget->SetValue(u"secret");
+        const auto pixels = mUser.GetPixels(The<UI_TextEdit>());
+        widget->SetValue(u"hidden");
+        EXPECT_TRUE(mUser.GetPixels(The<UI_TextEdit>()) == pixels);
+        EXPECT_EQ(UTF16String(widget->GetValue()), u"hidden");
+        EXPECT_EQ(widget->IsMultiline(), multiline);
+    }
+}
+
 TEST_F(PropertyWidgetTest, ChoiceChangesItsControlWithTheCountAndKeepsLabelAndState)
 {
     const auto widget = MakeChoice({{u"", -1}});
