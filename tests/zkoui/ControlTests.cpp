@@ -128,6 +128,17 @@ TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
 }
 
+TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)
+{
+    auto& edit = Add<UI_TextEdit>({10, 10, 150, 20});
+    auto& button = Add<UI_TextButton>({10, 40, 90, 22});
+    edit.NotifyWhenChanged([&](const UI_ControlChangedMessage&) { mDriver.Release(); });
+    mDriver.Click(edit);
+    mDriver.Type(u"a");
+    mDriver.Press(button, {5, 5});
+    EXPECT_EQ(button.GetControlState() & kState_Pressed, 0U);
+}
+
 TEST_F(ControlTest, TextIsSelectedWithTheMouseEvenWhenTheHookDeclinesIt)
 {
     struct DecliningEdit : UI_TextEdit {

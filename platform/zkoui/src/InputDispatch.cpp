@@ -194,6 +194,10 @@ void DispatchPointer(UI_Node& inTarget, QSinglePointEvent& ioEvent)
 {
     sPointerPosition = ioEvent.globalPosition();
     const MouseEvent event = ToMouseEvent(ioEvent);
+    // Qt moves the focus before it delivers a press. When that commits a text and opens a message box, the press
+    // arrives after its own release and would leave a button stuck down.
+    if (event.IsAction(kMouse_Press) && ioEvent.spontaneous() && QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
     Deliver(inTarget, [&] {
         if (const InputCapturePtr capture = UI_NodeManager::Get().GetInputCapture())
             DispatchToCapture(capture, event);

@@ -18,6 +18,7 @@ constexpr int kShortestThumb = 24;
 constexpr int kTabPadding = 10;
 constexpr int kTabScrollButtonWidth = 18;
 constexpr int kMenuItemHeight = 21;
+constexpr int kMessageIconSize = 32;
 constexpr QSize kSmallestButton(80, 22);
 
 std::uint32_t ToControlState(const QStyleOption& inOption)
@@ -92,6 +93,28 @@ void PaintTab(QPainter& ioPainter, const QStyleOptionTab& inTab)
     }
     ioPainter.setPen(ThemeColor(front || (state & kState_Hover) != 0 ? kColor_Text : kColor_SecondaryText));
     ioPainter.drawText(inTab.rect, Qt::AlignCenter | Qt::TextHideMnemonic, inTab.text);
+}
+
+/// A sign on a coloured disc, drawn large enough for any screen.
+QIcon MakeMessageIcon(const QColor& inColor, QChar inSign)
+{
+    constexpr int kSize = 4 * kMessageIconSize;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QFont font(ToQt(GetFontName(kTextKind_Caption)));
+    font.setBold(true);
+    font.setPixelSize(kSize * 2 / 3);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inColor);
+    painter.drawEllipse(pixmap.rect());
+    painter.setPen(ThemeColor(kColor_Border));
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, inSign);
+    painter.end();
+    return pixmap;
 }
 
 } // namespace
@@ -193,6 +216,22 @@ QSize ThemeStyle::sizeFromContents(ContentsType inType, const QStyleOption* inOp
     return size;
 }
 
+QIcon ThemeStyle::standardIcon(StandardPixmap inIcon, const QStyleOption* inOption, const QWidget* inWidget) const
+{
+    constexpr QRgb kErrorRed = 0xf0675c;
+    constexpr QRgb kWarningAmber = 0xf2b84b;
+    switch (inIcon) {
+    case SP_MessageBoxCritical:
+        return MakeMessageIcon(kErrorRed, u'\u00d7');
+    case SP_MessageBoxWarning:
+        return MakeMessageIcon(kWarningAmber, u'!');
+    case SP_MessageBoxInformation:
+        return MakeMessageIcon(ThemeColor(kColor_HotText), u'i');
+    default:
+        return QProxyStyle::standardIcon(inIcon, inOption, inWidget);
+    }
+}
+
 int ThemeStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const
 {
     switch (inMetric) {
@@ -202,6 +241,8 @@ int ThemeStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, 
         return 2 * kTabPadding;
     case PM_TabBarScrollButtonWidth:
         return kTabScrollButtonWidth;
+    case PM_MessageBoxIconSize:
+        return kMessageIconSize;
     case PM_TabBarTabOverlap:
         return 0;
     default:

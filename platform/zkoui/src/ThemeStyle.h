@@ -22,6 +22,7 @@ public:
                          const QWidget* inWidget) const override;
     QSize sizeFromContents(ContentsType inType, const QStyleOption* inOption, const QSize& inSize,
                            const QWidget* inWidget) const override;
+    QIcon standardIcon(StandardPixmap inIcon, const QStyleOption* inOption, const QWidget* inWidget) const override;
     int pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const override;
     int styleHint(StyleHint inHint, const QStyleOption* inOption, const QWidget* inWidget,
                   QStyleHintReturn* outData) const override;

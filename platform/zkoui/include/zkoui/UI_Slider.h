@@ -5,7 +5,8 @@
 namespace zkoui::controls {
 
 /// A horizontal slider. A press on the thumb drags it; a press elsewhere brings it there first. The arrow keys, Page Up
-/// and Down, Home and End move it too. Built for T = double.
+/// and Down, Home and End move it too. A cancelled drag reports the way back as one more continue. Built for T =
+/// double.
 template <typename T>
 class UI_SliderT : public UI_Control {
 public:
