@@ -1,5 +1,6 @@
 #include "ScriptedHost.h"
 
+#include <Kilnhouse/Results.h>
 #include <Kilnhouse/StandardExporter.h>
 #include <Kilnhouse/StandardExporterHost.h>
 #include <Kilnhouse/StandardPresetManager.h>
@@ -30,6 +31,8 @@ struct Exporter : Scripted<StandardExporter> {
 
     ZUP::Result ApplyPreset(const PresetRef& inPreset) override
     {
+        if (mScript->throwsOnApply)
+            throw ZUP::Exception();
         if (ZUP::Failed(mScript->applyResult))
             return mScript->applyResult;
         const ZUP::Result result = StandardExporter::ApplyPreset(inPreset);
@@ -49,6 +52,17 @@ struct Exporter : Scripted<StandardExporter> {
     std::vector<STQ::ParamChange> GetChangedParams(zkocore::UTF16View inTopGroup) override
     {
         return mScript->changedParams.empty() ? StandardExporter::GetChangedParams(inTopGroup) : mScript->changedParams;
+    }
+
+    ExportSummary GetSummary() const override
+    {
+        return mScript->describesOutput ? StandardExporter::GetSummary() : ExportSummary();
+    }
+
+    ZUP::Result GetOutputInfo(std::int32_t inGroupIndex, OutputInfo& outInfo) const override
+    {
+        const ZUP::Result result = StandardExporter::GetOutputInfo(inGroupIndex, outInfo);
+        return mScript->describesOutput ? result : kErrNoSuchItem;
     }
 
     bool ValidateSettings() override { return mScript->settingsAreValid && StandardExporter::ValidateSettings(); }

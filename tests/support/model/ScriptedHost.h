@@ -12,6 +12,10 @@ namespace test {
 struct HostScript {
     bool createsExporters = true;
     bool settingsAreValid = true;
+    bool throwsOnApply = false;
+
+    /// False: the summary is empty, and the output information comes with a failure.
+    bool describesOutput = true;
 
     /// A failure is answered in place of the operation. A positive applyResult applies the preset all the same.
     ZUP::Result applyResult = ZUP::kSuccess;
