@@ -161,7 +161,8 @@ void UI_SliderT<T>::UI_Draw(drawing::DrawContext& ioContext)
     const std::uint32_t state = GetControlState();
     const bool disabled = (state & kState_Disabled) != 0;
     const RectF thumb = GetThumbRect();
-    const RectF area = GetSlideableRect();
+    // The track ends where the thumb's centre does, which also keeps it clear of a neighbouring control.
+    const RectF area = GetSlideableRect().Inset(thumb.width / 2, 0);
     RectF track(area.left, std::floor(area.Center().y - kTrackHeight / 2), area.width, kTrackHeight);
     ioContext.FillRect(GetColor(kColor_Track), track);
     track.width = thumb.Center().x - track.left;
