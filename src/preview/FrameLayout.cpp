@@ -46,10 +46,9 @@ PointF GetDisplayedSize(const PointF& inFrameSize, const STQ::PixelAspectRatio& 
     return {static_cast<float>(width * scale), static_cast<float>(height * scale)};
 }
 
-PointF GetContentSize(const PointF& inDisplayedSize, const PointF& inVisibleSize)
+PointF GetContentSize(const PointF& inDisplayedSize)
 {
-    return {std::max(std::ceil(inDisplayedSize.x) + 2 * kContentBorder, inVisibleSize.x),
-            std::max(std::ceil(inDisplayedSize.y) + 2 * kContentBorder, inVisibleSize.y)};
+    return {std::ceil(inDisplayedSize.x) + 2 * kContentBorder, std::ceil(inDisplayedSize.y) + 2 * kContentBorder};
 }
 
 } // namespace VNTUI

@@ -28,8 +28,7 @@ zkocore::geom::PointF GetDisplayedSize(const zkocore::geom::PointF& inFrameSize,
                                        std::optional<double> inMagnification,
                                        const zkocore::geom::PointF& inVisibleSize);
 
-/// The area to scroll over: the displayed frame with a border, and no less than what is visible.
-zkocore::geom::PointF GetContentSize(const zkocore::geom::PointF& inDisplayedSize,
-                                     const zkocore::geom::PointF& inVisibleSize);
+/// The area to scroll over: the displayed frame with a border.
+zkocore::geom::PointF GetContentSize(const zkocore::geom::PointF& inDisplayedSize);
 
 } // namespace VNTUI

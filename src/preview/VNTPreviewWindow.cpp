@@ -78,7 +78,7 @@ void VNTPreviewWindow::SetAspectMode(int inAspectMode)
 void VNTPreviewWindow::SetZoomSelection(int inZoomCode)
 {
     const PointF oldCenter = GetViewedContentRectF().Center();
-    const RectF oldContent = GetContentRectF();
+    const RectF oldContent = GetContentView()->UI_GetBoundsF();
 
     mZoomCode = inZoomCode;
     mMagnification = MagnificationOfZoom(inZoomCode).value_or(mMagnification);
@@ -86,7 +86,7 @@ void VNTPreviewWindow::SetZoomSelection(int inZoomCode)
 
     // What was in the middle of the view stays there.
     if (!oldContent.IsEmpty()) {
-        const RectF content = GetContentRectF();
+        const RectF content = GetContentView()->UI_GetBoundsF();
         const PointF center(oldCenter.x * content.width / oldContent.width,
                             oldCenter.y * content.height / oldContent.height);
         ScrollTo(center - GetViewableRectF().Center());
@@ -106,7 +106,7 @@ std::optional<ScaleMatrixF> VNTPreviewWindow::GetFrameToView() const
         return std::nullopt;
 
     // The centring is in whole pixels, which keeps the frame sharp at 100 %.
-    const PointF border = GetContentRectF().Size() - mDisplayedSize;
+    const PointF border = GetContentView()->UI_GetBoundsF().Size() - mDisplayedSize;
     ScaleMatrixF frameToView = GetContentView()->UI_GetMatrix();
     frameToView.Scale({mDisplayedSize.x / mFrameSize.x, mDisplayedSize.y / mFrameSize.y}, {0, 0});
     frameToView.Offset(std::floor(border.x / 2), std::floor(border.y / 2));
@@ -181,7 +181,7 @@ void VNTPreviewWindow::LayoutFrame()
     mDisplayedSize =
         GetDisplayedSize(mFrameSize, mAspectMode == kAspectOneToOne ? STQ::PixelAspectRatio() : mPixelAspect,
                          mZoomCode == kZoomFit ? std::nullopt : std::optional(mMagnification), visibleSize);
-    SetContentRectF({{0, 0}, GetContentSize(mDisplayedSize, visibleSize)});
+    SetContentRectF({{0, 0}, GetContentSize(mDisplayedSize)});
     Update();
     UI_Invalidate();
 }

@@ -77,7 +77,7 @@ TEST(CropGeometry, DraggedHandlesResizeFromTheOppositeCorner)
 
 TEST(CropGeometry, MovingKeepsTheSizeAndStopsAtTheFrame)
 {
-    EXPECT_EQ(DragCropHandle(kInner, CropHandle::kMove, {150.4F, 150}, {160, 140}, kFrame), RectF(110, 90, 200, 100));
+    EXPECT_EQ(DragCropHandle(kInner, CropHandle::kMove, {150.4f, 150}, {160, 140}, kFrame), RectF(110, 90, 200, 100));
     EXPECT_EQ(DragCropHandle(kInner, CropHandle::kMove, {150, 150}, {720, 0}, kFrame), RectF(520, 0, 200, 100));
 }
 

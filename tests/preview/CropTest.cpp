@@ -144,7 +144,7 @@ TEST_F(Crop, ADragShowsItselfWithoutFetchingFrames)
         mDriver.Press(Source(), InView(Source(), {0, 0}));
         mDriver.MoveTo(Source(), InView(Source(), {60, 50}));
         EXPECT_EQ(Fields(), u"60 50 0 0 ");
-        EXPECT_LE(ColorDistance(ColorAt(Source(), {3, 3}), 0xFF8E2F2F), 2) << "dimmed red";
+        EXPECT_LE(ColorDistance(ColorAt(Source(), {3, 3}), 0xFF8E2F2f), 2) << "dimmed red";
         EXPECT_EQ(ColorAt(Source(), {314, 174}), host::PatternClip::kBottomRightColor);
         EXPECT_EQ(clip->requests, requests);
         mDriver.Release();
@@ -260,6 +260,11 @@ TEST_F(Crop, ChangeOutputSizeBelongsToOneFormatAndSetsItsFrameSize)
         EXPECT_FALSE(types.IsItemEnabled(2));
         PickFormat(u"Glimmer Video");
         EXPECT_TRUE(types.IsItemEnabled(2));
+
+        PickFormat(u"H.264");
+        SelectPresetWith({true, CropType::ChangeOutputSize, {120, 0, 0, 0}});
+        Model().Broadcast(VNT::SettingsChanged());
+        EXPECT_EQ(HostCrop().type, CropType::ScaleToFit);
     });
 }
 

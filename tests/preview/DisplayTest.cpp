@@ -51,6 +51,20 @@ TEST_F(PreviewDisplay, AWindowIsBlackUntilItGetsAFrameInEitherByteOrder)
     EXPECT_EQ(ColorAt(*window, {0.5f, 0.5f}), 0xFF2010FF);
 }
 
+TEST_F(PreviewDisplay, AFrameThatCannotBeHadLeavesThePictureBeforeIt)
+{
+    const auto clip = ZUP::Make<CountingClip>(u"Damaged", 320, 180);
+    Start(u"H.264", clip);
+    Run([&] {
+        const std::vector<std::uint32_t> first = mDriver.GetPixels(Source());
+        for (const bool damaged : {true, false}) {
+            clip->damaged = damaged;
+            Model().Broadcast(VNTUI::TimelineCurPosChange(VNTUI::TimeStep::Forward));
+            EXPECT_EQ(mDriver.GetPixels(Source()) == first, damaged);
+        }
+    });
+}
+
 TEST_F(PreviewDisplay, ZoomIsPerTabAndWithTheAspectModeOutlastsTheDialog)
 {
     const auto clip = ZUP::Make<CountingClip>(u"Wide", 320, 180, 10, STQ::PixelAspectRatio(2, 1));
@@ -80,6 +94,9 @@ TEST_F(PreviewDisplay, ZoomIsPerTabAndWithTheAspectModeOutlastsTheDialog)
         EXPECT_EQ(Source().GetViewableRectF(), Source().UI_GetBoundsF()) << "the scroll bars have gone";
         mDriver.Click(ByToolTip(u"Switch to Output"));
         EXPECT_EQ(ByToolTip(kZoom).UI_GetDisplayText(), u"75%");
+        mDriver.PressKey(ui::CharacterKey(u'-'), ui::kModifier_Control);
+        Model().Broadcast(VNTUI::ZoomPreviewChange(1));
+        EXPECT_EQ(ScaleOf(Output()), PointF(0.25f, 0.25f));
     });
 }
 

@@ -22,7 +22,7 @@ TEST(FrameLayout, FitsOrMagnifiesTheAspectCorrectedFrame)
     } cases[] = {
         {{720, 480}, {10, 11}, kZoomFit, {650, 650}, {600, 440}},
         {{720, 480}, {10, 11}, kZoomFit, {2000, 270}, {300, 220}},
-        {{720, 480}, {10, 11}, 5, {100, 100}, {7200.0F / 11, 480}},
+        {{720, 480}, {10, 11}, 5, {100, 100}, {7200.0f / 11, 480}},
         {{720, 480}, {1, 1}, 1, {100, 100}, {5760, 3840}},
         {{720, 480}, {1, 1}, 9, {100, 100}, {72, 48}},
         {{720, 480}, {1, 1}, 5, {50, 600}, {0, 0}},
@@ -93,7 +93,7 @@ TEST(SplitLimits, BothSidesKeepTheirMinimumAndThePreviewWins)
         float wanted;
         float width;
         float split;
-    } cases[] = {{500, 1000, 0.5F}, {900, 1000, 0.564F}, {0, 1000, 0.3F}, {200, 600, 0.5F}, {200, 0, 0}};
+    } cases[] = {{500, 1000, 0.5f}, {900, 1000, 0.564f}, {0, 1000, 0.3f}, {200, 600, 0.5f}, {200, 0, 0}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(LimitSplit(c.wanted, c.width, 296), c.split) << c.wanted << " of " << c.width;
 }

@@ -23,10 +23,11 @@ public:
     Kilnhouse::FrameRef GetFrame(const ZUP::Time& inTime) override
     {
         ++requests;
-        return PatternClip::GetFrame(inTime);
+        return damaged ? nullptr : PatternClip::GetFrame(inTime);
     }
 
     int requests = 0;
+    bool damaged = false;
 };
 
 /// The whole dialog, with the ways to the parts of its preview side.
