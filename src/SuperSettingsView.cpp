@@ -81,6 +81,7 @@ void SuperSettingsView::RebuildTabbedSettingsView()
         ++childIndex;
 
     ChildRemove(mTabbedView.get());
+    SetDescriptionText({}); // the row that it describes is gone
     CreateTabbedSettingsView(childIndex);
     FillPresetPopup();
     RefreshPresetControls();

@@ -188,7 +188,7 @@ TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
         const SeenFileDialog& exporting = mDriver.ExpectFileDialog(SandboxPath("shared/Silent"));
         Click("Save", ui::kModifier_Alt);
         EXPECT_EQ(exporting.title, u"Export Preset");
-        EXPECT_THAT(Narrow(exporting.fileName), StartsWith("HD 720p 25"));
+        EXPECT_EQ(exporting.fileName, u"HD 720p 25.epr");
 
         PickPreset(u"Handset 360p");
         const SeenFileDialog& importing = mDriver.ExpectFileDialog(path);
@@ -202,6 +202,23 @@ TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
         // No file can be made here, whoever runs the test.
         mDriver.ExpectFileDialog(u"/proc/preset.epr");
         EXPECT_EQ(ClickForMessage(ByID("Save"), ui::kModifier_Alt), kWriteFailed);
+    });
+}
+
+TEST_F(Presets, ANameWithADotStillGetsTheExtensionAndOverwritesNothingUnasked)
+{
+    RunSettings([&] {
+        mDriver.ExpectFileDialog(SandboxPath("HD 29.97"));
+        Click("Save", ui::kModifier_Alt);
+        const std::string written = FileContent(SandboxPath("HD 29.97.epr"));
+        EXPECT_THAT(written, testing::HasSubstr("HD 29.97"));
+
+        Click("Audio");
+        mDriver.ExpectFileDialog(SandboxPath("HD 29.97"));
+        const SeenFileDialog& again = mDriver.ExpectFileDialog(u"");
+        Click("Save", ui::kModifier_Alt);
+        EXPECT_EQ(again.fileName, u"HD 29.97.epr");
+        EXPECT_EQ(FileContent(SandboxPath("HD 29.97.epr")), written);
     });
 }
 

@@ -214,13 +214,14 @@ TEST_F(SettingsView, CommentsReachTheModelAsTheyAreTypedAndEndAt255)
 
 TEST_F(SettingsView, TheOutputNameOpensSaveAs)
 {
+    mDialog->SetOutputFileName(SandboxPath("cut.v2.mp4"));
     RunSettings([&] {
-        auto& name = UIDriver::FindByText<controls::UI_HotTextButton>(Window(), SandboxPath("movie.mp4"));
+        auto& name = UIDriver::FindByText<controls::UI_HotTextButton>(Window(), SandboxPath("cut.v2.mp4"));
         const SeenFileDialog& seen = mDriver.ExpectFileDialog(u"");
         mDriver.Click(name);
-        EXPECT_THAT(Narrow(seen.fileName), HasSubstr("movie"));
+        EXPECT_EQ(seen.fileName, u"cut.v2.mp4");
         EXPECT_THAT(seen.filters, ElementsAre(u"Video Files(*.mp4)"));
-        EXPECT_EQ(mDialog->GetOutputFileName(), SandboxPath("movie.mp4"));
+        EXPECT_EQ(mDialog->GetOutputFileName(), SandboxPath("cut.v2.mp4"));
 
         mDriver.ExpectFileDialog(SandboxPath("trailer"));
         mDriver.Click(name);
@@ -308,6 +309,10 @@ TEST_F(SettingsView, TheDescriptionBarIsBlankWithoutAText)
         Model().Broadcast(UpdateStatusBarDescription(u"How wide the picture is."));
         EXPECT_TRUE(Shows(u"How wide the picture is."));
         Model().Broadcast(UpdateStatusBarDescription(u""));
+        EXPECT_EQ(mDriver.GetPixels(bar), blank);
+
+        Model().Broadcast(UpdateStatusBarDescription(u"Of a row that goes with its format."));
+        PickFormat(u"AVI");
         EXPECT_EQ(mDriver.GetPixels(bar), blank);
     });
 }

@@ -94,7 +94,13 @@ void OS_FileSaveAsDialog::Configure(QFileDialog& ioDialog) const
 {
     ioDialog.setAcceptMode(QFileDialog::AcceptSave);
     ioDialog.setOption(QFileDialog::DontConfirmOverwrite, (mFlags & kFileDialog_ConfirmOverwrite) == 0);
-    ioDialog.selectFile(ToQt(mDefaultName));
+
+    // Qt adds the extension only to a name without a dot, and would take the "v2" of "cut.v2" for one.
+    QString name = ToQt(mDefaultName);
+    const QString extension = u'.' + ioDialog.defaultSuffix();
+    if (!name.isEmpty() && !ioDialog.defaultSuffix().isEmpty() && !name.endsWith(extension))
+        name += extension;
+    ioDialog.selectFile(name);
 }
 
 void OS_FolderDialog::Configure(QFileDialog& ioDialog) const
