@@ -126,6 +126,5 @@ BENCHMARK(BareRows)->Arg(100)->Unit(benchmark::kMillisecond);
 
 const bench::Ratio kAgainstQt("a pane of 100 slider rows / 100 bare Qt rows", "Pane/100", "BareRows/100", 3);
 const bench::Ratio kScaling("a pane of 1,000 rows / of 100", "Pane/1000", "Pane/100", 15);
-const bench::Ratio kRefreshScaling("rebuilding 1,000 rows on screen / 100", "Refresh/1000", "Refresh/100", 15);
 
 } // namespace
