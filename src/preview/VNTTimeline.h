@@ -22,7 +22,7 @@ public:
     void SetTimeChangedCallback(std::function<void(ZUP::Time)> inCallback) { mTimeChanged = std::move(inCallback); }
 
     void SetFrameRate(const ZUP::FrameRate& inRate);
-    /// Also the work area, and the thumb goes to its start.
+    /// The work area becomes the whole extent, and the thumb goes to its start.
     void SetExtent(const TimeSpan& inExtent);
     const TimeSpan& GetExtent() const { return mExtent; }
     /// An end of zero means the end of the extent.
