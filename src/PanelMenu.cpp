@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "Targets.h"
 #include "Transcoder.h"
+#include "VNTAudienceDialog.h"
 
 #include <Kilnhouse/Preferences.h>
 #include <zkocore/Localizer.h>
@@ -67,6 +68,11 @@ void PanelMenu::Run(zkoui::ui::UI_Node& inView, const zkoui::PointF& inPoint)
         return;
 
     switch (*choice) {
+    case kItem_EditAudiences: {
+        const zkoui::ui::UI_NodePtr dialog = CreateAudienceDialog(mTranscoder, *inView.UI_GetRootNode());
+        zkoui::ui::CheckedCast<VNTAudienceDialog>(dialog.get())->Run();
+        break;
+    }
     case kItem_Metadata:
         RunMetadataCommand();
         break;

@@ -1,6 +1,8 @@
 #include "VNTDialog.h"
 
 #include "AdvancedSettingsPaneView.h"
+#include "Constants.h"
+#include "CuePointsView.h"
 #include "Messages.h"
 #include "SplitLimits.h"
 #include "StaticTextFont.h"
@@ -10,6 +12,7 @@
 #include "WindowPlacement.h"
 
 #include <VNT/VNTMessageBox.h>
+#include <zkoui/UI_ArrangementView.h>
 
 namespace VNT {
 namespace {
@@ -20,6 +23,8 @@ using zkocore::utility::MakeCounted;
 constexpr PointF kSizeBeforeLayout{1200, 800};
 constexpr float kDefaultWidth = 892;
 constexpr float kMinimumHeight = 622;
+constexpr float kCuePointsSideMargin = 15;
+constexpr float kCuePointsBottomMargin = 5;
 
 } // namespace
 
@@ -58,6 +63,8 @@ int VNTDialog::RunModal()
 void VNTDialog::EndRun()
 {
     mSubscription.Stop();
+    if (mCuePointsView)
+        mCuePointsView->Retire();
     SetPostCloseCallback(nullptr);
     GetContentView()->DeleteChildren();
     mContent = nullptr;
@@ -96,10 +103,57 @@ void VNTDialog::BuildLayout()
 ui::UI_NodePtr VNTDialog::BuildPreviewSide()
 {
     const auto side = MakeCounted<ui::UI_LayoutView>();
-    mPreviewPane = side->AddChild<VNTUI::AdvancedSettingsPaneView>(mTranscoder);
-    mPreviewPane->CreateChildren();
-    mPreviewPane->UI_SetLayoutBinding(ui::kBind_Fill);
+    const auto pane = side->AddChild<VNTUI::AdvancedSettingsPaneView>(mTranscoder);
+    pane->CreateChildren();
+    pane->UI_SetLayoutBinding(ui::kBind_Fill);
+    mPreviewPane = pane;
+    UpdateCuePointsVisibility(mTranscoder->IsAdvancedMode());
     return side;
+}
+
+boost::intrusive_ptr<VNTUI::CuePointsView> VNTDialog::GetCuePointsView() const
+{
+    return mCuePointsView;
+}
+
+void VNTDialog::UpdateCuePointsVisibility(bool inAdvancedMode)
+{
+    if (!mPreviewPane || !mTranscoder->HasDialogElements(kElementCuePoints))
+        return;
+
+    Kilnhouse::CuePointStoreRef store;
+    mTranscoder->GetEncoder()->GetCuePointStore(store);
+    if (store && !mCuePointsView) {
+        mCuePointsView = mPreviewPane->UI_GetContainer()->AddChild<VNTUI::CuePointsView>(mTranscoder, store);
+        mCuePointsView->UI_SetLayoutBinding(ui::kBind_Fill | ui::kBind_TopEdge);
+        mPreviewPane->AnnounceTime();
+    }
+    if (mCuePointsView)
+        mCuePointsView->UI_Show(inAdvancedMode && store && mTranscoder->IsFormat(kVNTClassCode, kGlimmerFileType));
+    OnPreviewSizeChanged(mCollapsed);
+}
+
+void VNTDialog::OnPreviewSizeChanged(bool inCollapsed)
+{
+    mCollapsed = inCollapsed;
+    if (!mCuePointsView)
+        return;
+
+    const RectF side = mPreviewPane->UI_GetContainer()->UI_GetBoundsF();
+    float paneHeight = side.height;
+    if (mCuePointsView->UI_IsShown()) {
+        // With the window's whole width to themselves, the two sections stand side by side.
+        const float height = mCuePointsView->GetSectionHeight() * (inCollapsed ? 1.0f : 2.0f);
+        paneHeight -= height + kCuePointsBottomMargin;
+        mCuePointsView->UI_SetLocalRectF(
+            {kCuePointsSideMargin, paneHeight, side.width - 2 * kCuePointsSideMargin, height});
+
+        using namespace zkocore::arrange;
+        auto* sections = ui::CheckedCast<DynamicGroup>(mCuePointsView->ChildGet(0));
+        sections->SetArrangementType(inCollapsed ? kArrangement_Row : kArrangement_Column);
+        sections->Arrange(mCuePointsView->UI_GetBoundsF());
+    }
+    mPreviewPane->UI_SetLocalRectF({0, 0, side.width, paneHeight});
 }
 
 void VNTDialog::PlaceWindow()
@@ -147,6 +201,12 @@ void VNTDialog::OnMessage(const ZUP::Message& inMessage)
 {
     if (inMessage.Is<NewEventGenerated>())
         OnNewEventGenerated();
+    else if (const auto* size = inMessage.As<PreviewSizeChanged>())
+        OnPreviewSizeChanged(size->collapsed);
+    else if (const auto* advanced = inMessage.As<ShowAdvancedSettings>())
+        UpdateCuePointsVisibility(advanced->on);
+    else if (inMessage.Is<SelectedNewFormat>() || inMessage.Is<FormatChanged>() || inMessage.Is<RefreshPropertyVault>())
+        UpdateCuePointsVisibility(mTranscoder->IsAdvancedMode());
 }
 
 void VNTDialog::OnNewEventGenerated()

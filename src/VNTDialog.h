@@ -16,7 +16,8 @@ struct Event;
 
 namespace VNTUI {
 class AdvancedSettingsPaneView;
-}
+class CuePointsView;
+} // namespace VNTUI
 
 namespace VNT {
 
@@ -37,6 +38,9 @@ public:
     /// From construction until RunModal ends.
     bool IsOpen() const { return mCurrentTranscoder.has_value(); }
 
+    /// Null when the host wants no cue-point editor or no exporter had a store. It outlasts the run, for its store.
+    boost::intrusive_ptr<VNTUI::CuePointsView> GetCuePointsView() const;
+
     void OnMessage(const ZUP::Message& inMessage) override;
     bool UI_SupportsDrawContext() const override { return true; }
     bool UI_DoMouseEvent(zkoui::ui::UI_Node*, const zkoui::ui::MouseEvent&) override { return false; }
@@ -53,6 +57,9 @@ private:
     void StoreWindowRect() const;
     void EndRun();
 
+    void UpdateCuePointsVisibility(bool inAdvancedMode);
+    void OnPreviewSizeChanged(bool inCollapsed);
+
     void OnNewEventGenerated();
     void ShowEvent(const KXR::SDKErrors::Event& inEvent);
 
@@ -62,6 +69,8 @@ private:
     const std::thread::id mUIThread = std::this_thread::get_id();
     zkoui::ui::UI_NodePtr mContent;
     boost::intrusive_ptr<VNTUI::AdvancedSettingsPaneView> mPreviewPane; ///< Null in the settings-only layout.
+    boost::intrusive_ptr<VNTUI::CuePointsView> mCuePointsView;
+    bool mCollapsed = false; ///< The splitter has put the settings side out of sight.
     bool mWasActivated = false;
     PostedCallRegistration mPostedCalls;
     ZUP::Subscription mSubscription;

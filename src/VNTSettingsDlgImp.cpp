@@ -1,5 +1,6 @@
 #include "VNTSettingsDlgImp.h"
 
+#include "CuePointsView.h"
 #include "Exceptions.h"
 #include "ScopedCursor.h"
 #include "StaticTextFont.h"
@@ -126,7 +127,8 @@ VNTDialog* VNTSettingsDlgImp::GetDialog() const
 
 std::vector<Kilnhouse::CuePoint> VNTSettingsDlgImp::GetCuePoints() const
 {
-    return {};
+    const auto editor = mDialog ? mDialog->GetCuePointsView() : nullptr;
+    return editor ? editor->GetCuePointStore()->GetCuePoints() : std::vector<Kilnhouse::CuePoint>();
 }
 
 Result VNTSettingsDlgImp::SetStillSequenceStart(std::int32_t inSourceIndex, std::int64_t inFrame)

@@ -11,6 +11,11 @@ namespace {
 constexpr int kRemoveEditorDelay = 1; // milliseconds
 }
 
+EditableStaticText::EditableStaticText(UTF16String inText) : UI_StaticText(std::move(inText))
+{
+    UI_SetWantsKeyboardFocus(true);
+}
+
 void EditableStaticText::RemoveEditor()
 {
     mEditing = false;
@@ -21,6 +26,16 @@ void EditableStaticText::RemoveEditor()
 bool EditableStaticText::UI_DoMouseEvent(ui::UI_Node* inTarget, const ui::MouseEvent& inEvent)
 {
     if (inTarget != this || UI_IsDisabled() || !inEvent.IsPrimaryPress())
+        return false;
+    StartEditing();
+    return true;
+}
+
+bool EditableStaticText::UI_DoKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent)
+{
+    const bool opens =
+        inEvent.IsKeyDown(ui::kKey_F2) || inEvent.IsKeyDown(ui::kKey_Enter) || inEvent.IsKeyDown(ui::kKey_Space);
+    if (inTarget != this || !opens || inEvent.isRepeat)
         return false;
     StartEditing();
     return true;

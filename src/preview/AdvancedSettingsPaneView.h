@@ -28,6 +28,8 @@ public:
 
     void CreateChildren();
     float GetMinimumWidth() const;
+    /// Broadcasts the time display and the time, for a listener that came late.
+    void AnnounceTime() const;
 
     void UI_Draw(zkoui::drawing::DrawContext& ioContext) override;
     bool UI_DoKeyboardEvent(zkoui::ui::UI_Node* inTarget, const zkoui::ui::KeyboardEvent& inEvent) override;

@@ -132,6 +132,12 @@ ZUP::Time AdvancedSettingsPaneView::GetCurrentTime() const
     return {mCurrentFrame, GetFrameRate()};
 }
 
+void AdvancedSettingsPaneView::AnnounceTime() const
+{
+    mTranscoder->Broadcast(VNT::PreviewTimeDisplayChanged(mTimeCodeBar->GetTimecode().GetFormat(), GetFrameRate()));
+    mTranscoder->Broadcast(VNT::PreviewTimeChanged(GetCurrentTime()));
+}
+
 ZUP::Time AdvancedSettingsPaneView::ClampToSource(const ZUP::Time& inTime) const
 {
     return std::clamp(inTime, mTimeline->GetExtent().start, mTimeline->GetExtent().end);
