@@ -57,8 +57,9 @@ Result Transcoder::GetWorkArea(std::int32_t inSourceIndex, ZUP::Time& outIn, ZUP
         return kErrBadIndex;
     SourceEntry& source = mSources[inSourceIndex];
     if (ExportsSingleStill()) {
-        source.in = ZUP::Time(mStillFrame, GetCurrentSourceRate());
-        source.out = GetCurrentSource().clip->GetDuration();
+        // The frame was chosen in the current source, and this one may be shorter.
+        source.out = source.clip->GetDuration();
+        source.in = std::min(ZUP::Time(mStillFrame, GetCurrentSourceRate()), source.out);
     }
     outIn = source.in;
     outOut = source.out;

@@ -23,9 +23,9 @@ struct HostScript {
     ZUP::Result deleteResult = ZUP::kSuccess;
 
     /// Hears of each ParamChanged after the exporter has, and answers whether it is to report a change of everything.
-    std::function<bool(zkocore::UTF16View inParam)> onParamChanged;
+    std::function<bool(zkocore::UTF16View inParam)> onParamChanged = {};
     /// When there are any, each edit is reported to have made these changes.
-    std::vector<STQ::ParamChange> changedParams;
+    std::vector<STQ::ParamChange> changedParams = {};
 };
 
 /// Puts a scripted exporter host and preset manager in place of the standard ones. Call it after the formats are
