@@ -117,6 +117,8 @@ ExportJob::ExportJob(const Options& inOptions)
     Check(mDialog->Initialize(mParent.get(), std::make_unique<UserPresetFolders>(), mFormat,
                               std::make_unique<VNT::OptiboardCallbacks>()),
           "The dialog could not be set up");
+    // The marker buttons have no action.
+    mDialog->SetDialogElementsVisible(VNT::kElementSaveMarker | VNT::kElementImportMarker, false);
     for (const ClipRef& clip : mClips)
         Check(mDialog->AddSource(clip, clip, clip->GetTimeDisplayCode()), "The dialog refused a clip");
     if (!mOptions.preset.empty())
