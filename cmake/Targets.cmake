@@ -4,10 +4,6 @@
 # The .cpp files of a folder, without those of its sub-folders.
 function(vnt_sources out folder)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT sources)
-    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/Empty.cpp CONTENT "")
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/Empty.cpp)
-  endif()
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
