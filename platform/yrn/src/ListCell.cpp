@@ -37,8 +37,11 @@ void ListCell::SetSelected(bool inSelected)
 
 void ListCell::UI_NodeChanged(NodeChange inChange)
 {
-    if (inChange == kNodeChange_Focus && UI_HasKeyboardFocus() && UI_GetContainer())
-        mOnControlClicked();
+    if (inChange != kNodeChange_Focus || !UI_HasKeyboardFocus() || !UI_GetContainer())
+        return;
+    mOnControlClicked();
+    if (UI_HasKeyboardFocus())
+        GetView().UI_SetKeyboardFocus();
 }
 
 } // namespace yrn

@@ -210,10 +210,7 @@ void MultiColumnList::UpdateCells()
 
 MultiColumnList::Cells MultiColumnList::MakeCells(std::size_t inRow)
 {
-    const auto onControlClicked = [this, inRow] {
-        UI_SetKeyboardFocus();
-        SelectRow(inRow, Notify::kYes);
-    };
+    const auto onControlClicked = [this, inRow] { SelectRow(inRow, Notify::kYes); };
 
     Cells cells;
     if (mMakeCells) {

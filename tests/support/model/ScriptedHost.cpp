@@ -75,7 +75,8 @@ struct Host : Scripted<StandardExporterHost> {
     {
         if (!mScript->createsExporters)
             return nullptr;
-        return ZUP::Make<Exporter>(mScript, inClip, inMedia, inModule, GetCuePointStore());
+        return ZUP::Make<Exporter>(mScript, inClip, inMedia, inModule,
+                                   mScript->cuePointStore.value_or(GetCuePointStore()));
     }
 };
 

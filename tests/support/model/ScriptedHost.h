@@ -1,10 +1,12 @@
 #pragma once
 
+#include <Kilnhouse/CuePointStore.h>
 #include <Kilnhouse/ParamChange.h>
 #include <ZUP/Result.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace test {
 
@@ -26,6 +28,9 @@ struct HostScript {
     std::function<bool(zkocore::UTF16View inParam)> onParamChanged = {};
     /// When there are any, each edit is reported to have made these changes.
     std::vector<STQ::ParamChange> changedParams = {};
+
+    /// What new exporters get in place of the standard store; it may be empty.
+    std::optional<Kilnhouse::CuePointStoreRef> cuePointStore = {};
 };
 
 /// Puts a scripted exporter host and preset manager in place of the standard ones. Call it after the formats are

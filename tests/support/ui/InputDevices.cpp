@@ -77,7 +77,9 @@ void InputDevices::Wheel(int inNotches)
     QWheelEvent wheel(mWindow->mapFromGlobal(mPosition), mPosition, {},
                       {0, inNotches * QWheelEvent::DefaultDeltasPerStep}, mButtons, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
-    QCoreApplication::sendEvent(mWindow, &wheel);
+    // Only a wheel event from the window system goes on from a disabled widget to its parent.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(mWindow, &wheel);
 }
 
 void InputDevices::SendMouse(QEvent::Type inType, Qt::MouseButton inButton)
