@@ -57,9 +57,12 @@ Result Transcoder::GetWorkArea(std::int32_t inSourceIndex, ZUP::Time& outIn, ZUP
         return kErrBadIndex;
     SourceEntry& source = mSources[inSourceIndex];
     if (ExportsSingleStill()) {
-        // The frame was chosen in the current source, and this one may be shorter.
+        // The frame was chosen in the current source, perhaps at its very end, and this one may be shorter.
+        const ZUP::FrameRate rate = GetCurrentSourceRate();
         source.out = source.clip->GetDuration();
-        source.in = std::min(ZUP::Time(mStillFrame, GetCurrentSourceRate()), source.out);
+        const std::int64_t endFrame = source.out.ToFrame64(rate);
+        const std::int64_t lastFrame = ZUP::Time(endFrame, rate) < source.out ? endFrame : endFrame - 1;
+        source.in = ZUP::Time(std::max<std::int64_t>(std::min(mStillFrame, lastFrame), 0), rate);
     }
     outIn = source.in;
     outOut = source.out;

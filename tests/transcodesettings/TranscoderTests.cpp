@@ -153,6 +153,9 @@ TEST_F(Model, WorkAreasStayInsideTheirClipAndAStillStartsAtItsFrame)
     mModel->SetStillSequenceStart(0, 50);
     EXPECT_EQ(workArea(0), std::pair(2.0, 10.0));
     EXPECT_EQ(workArea(1), std::pair(2.0, 4.0));
+    mModel->SetStillSequenceStart(0, 250);
+    EXPECT_EQ(workArea(0), std::pair(9.96, 10.0));
+    EXPECT_EQ(workArea(1), std::pair(3.96, 4.0));
     mModel->SetWorkArea(0, Seconds(3), Seconds(5));
     EXPECT_EQ(workArea(0), std::pair(3.0, 10.0));
     Pick(kPresetSystem, u"Sequence");
