@@ -71,7 +71,7 @@ struct ValueKind {
 
 /// In the order of Value's alternatives.
 constexpr std::array<ValueKind, std::variant_size_v<Value>> kValueKinds{{
-    {"Group", [](const Element&) { return std::optional(Value()); }},
+    {"Group", [](const Element&) { return std::optional<Value>(std::in_place); }},
     {"Bool", [](const Element& inElement) { return AsValue(inElement.GetBool("value")); }},
     {"Integer", [](const Element& inElement) { return AsValue(inElement.GetInt("value")); }},
     {"Float", [](const Element& inElement) { return AsValue(inElement.GetDouble("value")); }},

@@ -48,25 +48,24 @@ void InputDevices::MoveTo(QWindow& ioWindow, const QPointF& inPosition)
     SendMouse(QEvent::MouseMove, Qt::NoButton);
 }
 
-void InputDevices::Press(std::uint32_t inModifiers, bool inSecondClick)
+void InputDevices::Press(std::uint32_t inModifiers, bool inSecondClick, Qt::MouseButton inButton)
 {
     mModifiers = ToQtModifiers(inModifiers);
-    mButtons = Qt::LeftButton;
+    mButton = inButton;
     if (!inSecondClick)
         mTimestamp += kPause;
-    SendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonPress, inButton);
 }
 
 void InputDevices::Release()
 {
-    mButtons = Qt::NoButton;
-    SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, std::exchange(mButton, Qt::NoButton));
     mModifiers = Qt::NoModifier;
 }
 
 void InputDevices::LeaveWindow()
 {
-    mButtons = Qt::NoButton;
+    mButton = Qt::NoButton;
     QEvent leave(QEvent::Leave);
     if (const QPointer<QWindow> window = std::exchange(mWindow, nullptr))
         QCoreApplication::sendEvent(window, &leave);
@@ -75,7 +74,7 @@ void InputDevices::LeaveWindow()
 void InputDevices::Wheel(int inNotches)
 {
     QWheelEvent wheel(mWindow->mapFromGlobal(mPosition), mPosition, {},
-                      {0, inNotches * QWheelEvent::DefaultDeltasPerStep}, mButtons, Qt::NoModifier, Qt::NoScrollPhase,
+                      {0, inNotches * QWheelEvent::DefaultDeltasPerStep}, mButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     // Only a wheel event from the window system goes on from a disabled widget to its parent.
     QSpontaneKeyEvent::setSpontaneous(&wheel);
@@ -85,7 +84,7 @@ void InputDevices::Wheel(int inNotches)
 void InputDevices::SendMouse(QEvent::Type inType, Qt::MouseButton inButton)
 {
     if (mWindow)
-        qt_handleMouseEvent(mWindow, mWindow->mapFromGlobal(mPosition), mPosition, mButtons, inButton, inType,
+        qt_handleMouseEvent(mWindow, mWindow->mapFromGlobal(mPosition), mPosition, mButton, inButton, inType,
                             mModifiers, ++mTimestamp);
 }
 

@@ -13,11 +13,11 @@ class InputDevices {
 public:
     /// While the button is held the pointer stays with the window in which it was pressed.
     void MoveTo(QWindow& ioWindow, const QPointF& inPosition);
-    void Press(std::uint32_t inModifiers, bool inSecondClick);
+    void Press(std::uint32_t inModifiers, bool inSecondClick, Qt::MouseButton inButton = Qt::LeftButton);
     void Release();
     void LeaveWindow();
     void Wheel(int inNotches);
-    bool IsButtonHeld() const { return mButtons != Qt::NoButton; }
+    bool IsButtonHeld() const { return mButton != Qt::NoButton; }
 
     static void PressKey(zkoui::ui::KeyCode inKey, std::uint32_t inModifiers);
     static void TypeCharacter(QChar inCharacter);
@@ -27,7 +27,7 @@ private:
 
     QPointer<QWindow> mWindow;
     QPointF mPosition;
-    Qt::MouseButtons mButtons;
+    Qt::MouseButton mButton = Qt::NoButton; ///< the one held
     Qt::KeyboardModifiers mModifiers;
     int mTimestamp = 0;
 };

@@ -79,10 +79,15 @@ QImage Grab(const UI_Node& inNode, const RectF& inRect)
 
 } // namespace
 
+void SilenceOffscreenPlatform()
+{
+    qInstallMessageHandler(PrintUnlessOffscreenNoise);
+}
+
 UIDriver::UIDriver()
     : mInput(std::make_unique<InputDevices>()), mResponder(std::make_unique<ModalResponder>([this] { Settle(); }))
 {
-    qInstallMessageHandler(PrintUnlessOffscreenNoise);
+    SilenceOffscreenPlatform();
 }
 
 UIDriver::~UIDriver()

@@ -188,6 +188,9 @@ private:
     std::vector<boost::intrusive_ptr<zkoui::ui::OS_Window>> mWindows;
 };
 
+/// Drops Qt's remarks on the missing window manager. A UIDriver does this itself.
+void SilenceOffscreenPlatform();
+
 /// No channel differs by more than inTolerance.
 bool IsNear(const zkoui::drawing::ColorRGBA& inA, const zkoui::drawing::ColorRGBA& inB, float inTolerance = 0.02f);
 
