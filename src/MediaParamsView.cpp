@@ -5,11 +5,18 @@
 #include "PostedCalls.h"
 #include "Transcoder.h"
 
+#include <zkocore/Localizer.h>
+
 namespace VNTUI {
 
 MediaParamsView::MediaParamsView(boost::shared_ptr<VNT::Transcoder> inTranscoder, zkocore::UTF16String inPaneKey)
     : PropertyVaultView(std::move(inTranscoder)), mPaneKey(std::move(inPaneKey))
 {
+}
+
+zkocore::UTF16String MediaParamsView::GetCodecLabel() const
+{
+    return zkocore::Localize("$$$/VNTOptiboard/VideoCodec=Video Codec");
 }
 
 void MediaParamsView::Refresh()

@@ -16,6 +16,8 @@ public:
 
     /// The medium whose switch the pane follows.
     virtual VNT::MediaType GetMediaType() const = 0;
+    /// What the pane's codec choice is called.
+    virtual zkocore::UTF16String GetCodecLabel() const;
     /// Builds all rows anew.
     virtual void Refresh();
 

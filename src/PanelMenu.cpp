@@ -93,7 +93,7 @@ void PanelMenu::RefreshPanelMenu()
         mMenu.AppendItem(item.id, Localize(item.textKey));
         mMenu.SetItemChecked(item.id, std::invoke(item.get, *mTranscoder));
     }
-    mMenu.SetItemEnabled(kItem_UsePreviewFiles, mTranscoder->GetEncoder()->IsVideoEnabled());
+    mMenu.SetItemEnabled(kItem_UsePreviewFiles, mUsePreviewFilesEnabled);
 
     if (mTranscoder->HasDialogElements(VNT::kElementAudiencesItem) &&
         mTranscoder->GetAudienceTarget()->HasMultiplexer() && mTranscoder->GetParamGroupCount() > 0)

@@ -20,6 +20,8 @@ public:
 
     void SetMetadataCommand(std::function<void()> inCommand) { mMetadataCommand = std::move(inCommand); }
 
+    void SetUsePreviewFilesEnabled(bool inEnabled) { mUsePreviewFilesEnabled = inEnabled; }
+
     /// Opens the menu at a point of the view and carries out the user's choice.
     void Run(zkoui::ui::UI_Node& inView, const zkoui::PointF& inPoint);
 
@@ -34,6 +36,7 @@ private:
     boost::shared_ptr<VNT::Transcoder> mTranscoder;
     zkoui::ui::OS_Menu mMenu;
     std::function<void()> mMetadataCommand;
+    bool mUsePreviewFilesEnabled = true;
 };
 
 } // namespace VNTUI

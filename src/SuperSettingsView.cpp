@@ -40,6 +40,7 @@ void SuperSettingsView::InitUI()
     // Children are added in reading order, which is the order of the Tab key.
     mCaption = Localize("$$$/VNTOptiboard/ExportSettings=Export Settings");
     BuildTopControls();
+    FillFormatPopup(); // Before the views that show the format: the host may choose another here.
     mOutputMetadata = std::make_unique<VNT::OutputMetadata>(mTranscoder);
     mOutputMetadata->EnsureInitialized();
     if (mElements != 0) {
@@ -51,7 +52,6 @@ void SuperSettingsView::InitUI()
     CreateEstimatedFileSizeLabel();
     CreateDialogButtons();
 
-    FillFormatPopup();
     FillPresetPopup();
     RefreshPresetControls();
     UpdateEstimatedFileSize();

@@ -53,15 +53,20 @@ void SuperSettingsView::FillFormatPopup()
         return;
 
     mFormatPopup->DeleteAllItems();
+    KXR::ModuleRef hostsChoice;
     std::intptr_t index = 0;
     for (const KXR::ModuleRef& module : mTranscoder->GetExporterModules()) {
-        // The model heeded the host's selection when it was made; the pop-up only ever shows the model's format.
         bool select = false;
         const zkocore::UTF16String name = module->GetDisplayName();
-        if (mTranscoder->GetCallbacks()->OnListNextEncodingFormat(name, select))
+        if (mTranscoder->GetCallbacks()->OnListNextEncodingFormat(name, select)) {
             mFormatPopup->AddItem(name.c_str(), index, false);
+            if (select)
+                hostsChoice = module;
+        }
         ++index;
     }
+    if (hostsChoice)
+        mTranscoder->FollowHostsFormatChoice(hostsChoice);
     SelectCurrentFormat();
 }
 

@@ -73,6 +73,7 @@ void TabbedSettingsView::BuildPanes()
     std::int32_t storedTabID = kNoTab;
     CPreferences::GetInstance().GetInt(VNT::kPrefSelectedTabID, storedTabID);
     SelectTabByID(storedTabID == kNoTab ? 0 : storedTabID);
+    mPanelMenu.SetUsePreviewFilesEnabled(mTranscoder->IsExportVideo());
     mSubscription.Start(mTranscoder->GetStationID(), *this);
 }
 
@@ -94,9 +95,24 @@ void TabbedSettingsView::OnPanelMenu(const zkoui::PointF& inPoint)
 
 void TabbedSettingsView::OnMessage(const ZUP::Message& inMessage)
 {
-    const auto* removed = inMessage.As<VNT::MediaRemoved>();
-    if (removed != nullptr && removed->kind != VNT::kMediaAudio)
-        mTranscoder->SetUsePreviewFiles(false);
+    if (const auto* added = inMessage.As<VNT::MediaAdded>())
+        EnableUsePreviewFiles(added->kind);
+    else if (const auto* removed = inMessage.As<VNT::MediaRemoved>())
+        ResetUsePreviewFiles(removed->kind);
+}
+
+void TabbedSettingsView::EnableUsePreviewFiles(VNT::MediaType inAdded)
+{
+    if (inAdded != VNT::kMediaAudio)
+        mPanelMenu.SetUsePreviewFilesEnabled(true);
+}
+
+void TabbedSettingsView::ResetUsePreviewFiles(VNT::MediaType inRemoved)
+{
+    if (inRemoved == VNT::kMediaAudio)
+        return;
+    mTranscoder->SetUsePreviewFiles(false);
+    mPanelMenu.SetUsePreviewFilesEnabled(false);
 }
 
 const zkoui::drawing::SupplierInterface* TabbedSettingsView::UI_GetDrawSupplier() const

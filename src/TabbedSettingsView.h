@@ -4,6 +4,7 @@
 #include "VNTTabView.h"
 
 #include <Kilnhouse/ExporterParam.h>
+#include <VNT/DialogFlags.h>
 #include <ZUP/Station.h>
 
 #include <boost/shared_ptr.hpp>
@@ -44,6 +45,9 @@ private:
     void AddPane(const zkocore::UTF16String& inPaneKey, const zkocore::UTF16String& inName, int inTabID);
     void AddGroupPane(const STQ::ParamRef& inGroup, int inTabID);
     void AddOtherGroupPanes();
+    /// Preview files hold video, so both ignore audio.
+    void EnableUsePreviewFiles(VNT::MediaType inAdded);
+    void ResetUsePreviewFiles(VNT::MediaType inRemoved);
 
     boost::shared_ptr<VNT::Transcoder> mTranscoder;
     zkoui::drawing::SupplierPtr mSupplier;

@@ -39,7 +39,8 @@ public:
     /// A user preset was deleted. The answer is ignored.
     virtual std::int32_t OnDeletePreset(std::uint32_t inIndex, const zkocore::UTF16String& inName) = 0;
 
-    /// False leaves the format out of the list. Setting ioSelect during Initialize makes it the first format shown.
+    /// False leaves the format out of the list. Asked during Initialize and each time the window opens. Setting
+    /// ioSelect makes the format current, unless it was also the one selected the time before.
     virtual bool OnListNextEncodingFormat(const zkocore::UTF16String& inName, bool& ioSelect) = 0;
 
     /// False leaves out the parameter's row, and for a group all rows in it.

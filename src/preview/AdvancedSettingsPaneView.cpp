@@ -75,7 +75,7 @@ float AdvancedSettingsPaneView::GetMinimumWidth() const
 
 void AdvancedSettingsPaneView::UI_Draw(drawing::DrawContext& ioContext)
 {
-    if (!mPreviewTab->UI_IsShown()) {
+    if (!HasSourceVideo()) {
         ioContext.DrawTextInRect(ui::MakeUIFont(ioContext.GetSupplier()), ui::GetColor(ui::kColor_Text),
                                  UI_GetDisplayText(), UI_GetBoundsF(), kAlign_Center);
         return;
@@ -119,8 +119,8 @@ void AdvancedSettingsPaneView::UI_SizeChanged(const RectF& inBounds)
 
 UTF16String AdvancedSettingsPaneView::UI_GetDisplayText() const
 {
-    return mPreviewTab->UI_IsShown() ? UTF16String()
-                                     : zkocore::Localize("$$$/VNTOptiboard/NoPreviewAvailable=No Preview Available");
+    return HasSourceVideo() ? UTF16String()
+                            : zkocore::Localize("$$$/VNTOptiboard/NoPreviewAvailable=No Preview Available");
 }
 
 void AdvancedSettingsPaneView::OnMessage(const ZUP::Message& inMessage)

@@ -49,6 +49,7 @@ private:
     void Zoom(bool inZoomOut);
 
     // AdvancedSettingsPaneViewFrames.cpp
+    bool HasSourceVideo() const;
     bool CanPreviewVideo() const;
     void OnAssetSelected(int inIndex);
     void SelectSource(int inIndex);

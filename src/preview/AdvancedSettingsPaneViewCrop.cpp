@@ -24,6 +24,8 @@ void AdvancedSettingsPaneView::ApplyCropSettings()
     if (!CanPreviewVideo())
         return;
     WriteCropIntoExporter();
+    // The model has made its copy by now, and the tabs may have dropped a crop type that the format lacks.
+    mTranscoder->UpdateCurrentPreset();
     mTranscoder->Broadcast(VNT::StandardFilterSettingsChanged());
     RefreshPreview(false);
 }
@@ -64,8 +66,7 @@ void AdvancedSettingsPaneView::ShowPresetCrop()
     VNTSourceWindow& source = mPreviewTab->GetSourceWindow();
     source.SetCropRect(CropRectFromInsets(preset->GetCropInsets(), source.GetPreview().GetFrameSize()));
     mPreviewTab->GetOutputWindow().SetCropType(preset->GetCropType());
-    if (preset->GetCropEnabled() != source.IsCropEnabled())
-        source.SetCropEnabled(preset->GetCropEnabled(), false);
+    source.SetCropEnabled(preset->GetCropEnabled(), false);
 }
 
 } // namespace VNTUI

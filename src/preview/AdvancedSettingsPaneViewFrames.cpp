@@ -34,12 +34,16 @@ bool FetchFrame(Kilnhouse::ExporterVideoProvider& ioProvider, const ZUP::Time& i
 
 } // namespace
 
+bool AdvancedSettingsPaneView::HasSourceVideo() const
+{
+    return static_cast<bool>(mTranscoder->GetEncoder()->GetSourceVideoProvider());
+}
+
 bool AdvancedSettingsPaneView::CanPreviewVideo() const
 {
     const Kilnhouse::ExporterRef exporter = mTranscoder->GetEncoder();
-    return mTranscoder->GetExporterModule()->ExportsVideo() && exporter->SupportsVideoPreview() &&
-           exporter->GetSourceVideoProvider() && exporter->GetOutputVideoProvider() &&
-           (mTranscoder->GetDialogMode() & VNT::kModeSettingsOnly) == 0;
+    return mTranscoder->GetExporterModule()->ExportsVideo() && exporter->SupportsVideoPreview() && HasSourceVideo() &&
+           exporter->GetOutputVideoProvider() && (mTranscoder->GetDialogMode() & VNT::kModeSettingsOnly) == 0;
 }
 
 void AdvancedSettingsPaneView::OnAssetSelected(int inIndex)
@@ -94,7 +98,7 @@ void AdvancedSettingsPaneView::SetUpTimeDisplays()
 
     mTimeCodeBar->SetTimeDisplay(source.timeDisplay, rate);
     mTimeCodeBar->SetRange(0, duration.ToFrame64(rate));
-    mTimeline->SetFrameRate(rate);
+    mTimeline->SetTimeDisplay(source.timeDisplay, rate);
     mTimeline->SetExtent({ZUP::kTime_Zero, duration});
 }
 
@@ -167,7 +171,7 @@ void AdvancedSettingsPaneView::MoveToFrame(std::int64_t inFrame)
 
 void AdvancedSettingsPaneView::StepTime(TimeStep inStep)
 {
-    if (!mTranscoder->GetEncoder()->GetSourceVideoProvider())
+    if (!HasSourceVideo())
         return;
 
     const std::pair<TimeStep, ZUP::Time> destinations[] = {
@@ -202,7 +206,7 @@ void AdvancedSettingsPaneView::OnCuePointTimeChanged(const ZUP::Time& inTime)
 {
     const ZUP::Time time = ClampToSource(inTime);
     const std::int64_t frame = time.ToFrame64(GetFrameRate());
-    if (frame == mCurrentFrame || !mTranscoder->GetEncoder()->GetSourceVideoProvider())
+    if (frame == mCurrentFrame || !HasSourceVideo())
         return;
     MoveToFrame(frame);
     mTranscoder->Broadcast(VNT::PreviewTimeChanged(time));

@@ -37,7 +37,8 @@ PointF GetDisplayedSize(const PointF& inFrameSize, const STQ::PixelAspectRatio& 
                         std::optional<double> inMagnification, const PointF& inVisibleSize)
 {
     const PointF available(inVisibleSize.x - 2 * kFitMargin, inVisibleSize.y - 2 * kFitMargin);
-    if (available.x <= 0 || available.y <= 0 || inFrameSize.x <= 0 || inFrameSize.y <= 0)
+    if (available.x <= 0 || available.y <= 0 || inFrameSize.x <= 0 || inFrameSize.y <= 0 ||
+        inPixelAspect.GetNumerator() == 0 || inPixelAspect.GetDenominator() == 0)
         return {};
 
     const double width = inFrameSize.x * inPixelAspect.GetValue();

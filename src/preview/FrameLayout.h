@@ -22,7 +22,7 @@ std::optional<double> MagnificationOfZoom(int inZoomCode);
 std::optional<int> StepZoom(int inZoomCode, bool inZoomOut);
 
 /// The frame's size on screen: magnified or, without a magnification, fitted into the visible area with a
-/// margin. Zero when the area has no room inside its margin, or the frame has no size.
+/// margin. Zero when the area has no room inside its margin, or the frame or its pixels have no size.
 zkocore::geom::PointF GetDisplayedSize(const zkocore::geom::PointF& inFrameSize,
                                        const STQ::PixelAspectRatio& inPixelAspect,
                                        std::optional<double> inMagnification,

@@ -6,13 +6,15 @@ namespace VNTUI {
 
 using namespace zkoui;
 
-PreviewInputCapture::PreviewInputCapture(VNTSourcePreviewWindow& inWindow, const ui::MouseEvent& inPress,
-                                         CropHandle inHandle)
-    : InputCapture(&inWindow, inPress), mWindow(inWindow), mHandle(inHandle),
-      mViewToFrame(inWindow.GetFrameToView().value()), mStartCrop(inWindow.GetCropRect())
+PreviewInputCapture::PreviewInputCapture(VNTSourcePreviewWindow& inWindow, const ui::MouseEvent& inPress)
+    : InputCapture(&inWindow, inPress), mWindow(inWindow), mStartCrop(inWindow.GetCropRect())
 {
-    mViewToFrame.Invert(false);
-    mLastPoint = mViewToFrame.TransformPoint(inPress.GetPosition());
+}
+
+void PreviewInputCapture::SetTransform(const zkocore::geom::ScaleMatrixF& inViewToFrame)
+{
+    mViewToFrame = inViewToFrame;
+    mLastPoint = mViewToFrame.TransformPoint(GetStartPosition());
 }
 
 bool PreviewInputCapture::OnMouseEvent(const ui::MouseEvent& inEvent)

@@ -11,8 +11,11 @@ class VNTSourcePreviewWindow;
 /// Drags one handle of the crop rectangle. A cancelled drag puts the rectangle back.
 class PreviewInputCapture : public zkoui::ui::InputCapture {
 public:
-    /// The window must be displaying a frame.
-    PreviewInputCapture(VNTSourcePreviewWindow& inWindow, const zkoui::ui::MouseEvent& inPress, CropHandle inHandle);
+    PreviewInputCapture(VNTSourcePreviewWindow& inWindow, const zkoui::ui::MouseEvent& inPress);
+
+    /// Call both before the capture begins.
+    void SetTransform(const zkocore::geom::ScaleMatrixF& inViewToFrame);
+    void SetHandle(CropHandle inHandle) { mHandle = inHandle; }
 
     bool OnMouseEvent(const zkoui::ui::MouseEvent& inEvent) override;
     bool OnCursor() override;
@@ -23,7 +26,7 @@ private:
     void ChangeCrop(const zkoui::RectF& inCrop);
 
     VNTSourcePreviewWindow& mWindow; ///< Held by the base.
-    CropHandle mHandle;
+    CropHandle mHandle = CropHandle::kNone;
     zkocore::geom::ScaleMatrixF mViewToFrame;
     zkoui::RectF mStartCrop;
     zkoui::PointF mLastPoint;

@@ -26,12 +26,10 @@ void PreviewPage::UI_SizeChanged(const RectF& inBounds)
 }
 
 void PreviewPage::AddSwitchButtonAndPreview(const std::string& inImageName, const UTF16String& inToolTip,
+                                            controls::UI_Control::ChangeHandler inOnSwitch,
                                             const boost::intrusive_ptr<VNTPreviewWindow>& inPreview)
 {
-    mSwitchButton = AddPictureButton(*this, {}, inImageName, inToolTip, [this](const auto&) {
-        if (mSwitch)
-            mSwitch();
-    });
+    mSwitchButton = AddPictureButton(*this, {}, inImageName, inToolTip, std::move(inOnSwitch));
     mPreview = inPreview;
     ChildPushBack(mPreview);
 }

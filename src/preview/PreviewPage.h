@@ -27,8 +27,8 @@ protected:
 
     /// Call it after the toolbar's other controls were added, which the Tab key then reaches first.
     void AddSwitchButtonAndPreview(const std::string& inImageName, const zkoui::UTF16String& inToolTip,
+                                   zkoui::controls::UI_Control::ChangeHandler inOnSwitch,
                                    const boost::intrusive_ptr<VNTPreviewWindow>& inPreview);
-    void SetSwitchCallback(std::function<void()> inCallback) { mSwitch = std::move(inCallback); }
 
     /// Places the controls left of the switch button.
     virtual void LayOutToolbar(float inWidth) = 0;
@@ -37,7 +37,6 @@ protected:
 private:
     boost::intrusive_ptr<zkoui::controls::UI_PictureButton> mSwitchButton;
     boost::intrusive_ptr<VNTPreviewWindow> mPreview;
-    std::function<void()> mSwitch;
 };
 
 } // namespace VNTUI

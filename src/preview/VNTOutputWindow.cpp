@@ -22,6 +22,7 @@ constexpr const char* kCropTypeNames[] = {
     "$$$/VNT/Optiboard/Crop/ChangeOutputSize=Change Output Size",
 };
 
+constexpr float kLabelHeight = 14;
 constexpr float kLabelGap = 5;
 constexpr float kDividerGap = 10;
 
@@ -47,9 +48,11 @@ void VNTOutputWindow::CreateChildren()
     mCropTypePopUp->NotifyWhenChanged([this](const auto&) { OnCropTypeChanged(); });
     SetCropType(CropType::ScaleToFit);
     SetCropTypeEnabled(false);
+    UpdateCropTypeItems();
 
-    AddSwitchButtonAndPreview("P_JumpToS", Localize("$$$/VNTOptiboard/SwitchToSourceTooltip=Switch to Source"),
-                              new VNTOutputPreviewWindow);
+    AddSwitchButtonAndPreview(
+        "P_JumpToS", Localize("$$$/VNTOptiboard/SwitchToSourceTooltip=Switch to Source"),
+        [this](const auto&) { OnSwitchToSource(); }, new VNTOutputPreviewWindow);
     mModelMessages.Start(mTranscoder->GetStationID(), *this);
 }
 
@@ -62,7 +65,6 @@ float VNTOutputWindow::GetPreferredWidth() const
 void VNTOutputWindow::SetCropType(CropType inType)
 {
     mCropTypePopUp->SetValue(static_cast<int>(inType));
-    UpdateCropTypeItems();
 }
 
 CropType VNTOutputWindow::GetCropType() const
@@ -83,13 +85,15 @@ void VNTOutputWindow::UI_Draw(drawing::DrawContext& ioContext)
 void VNTOutputWindow::OnMessage(const ZUP::Message& inMessage)
 {
     // The model is asked rather than the message, whose format the exporter host may have refused.
-    if (inMessage.Is<VNT::SelectedNewFormat>() || inMessage.Is<VNT::CodecChanged>())
+    if (inMessage.Is<VNT::SelectedNewFormat>())
         UpdateCropTypeItems();
+    else if (inMessage.Is<VNT::CodecChanged>())
+        OnCodecChanged();
 }
 
 void VNTOutputWindow::LayOutToolbar(float)
 {
-    const RectF label(kToolbarMargin, kControlTop, GetRecommendedWidth(*mLabel), kControlHeight);
+    const RectF label(kToolbarMargin, kControlTop, GetRecommendedWidth(*mLabel), kLabelHeight);
     mLabel->UI_SetLocalRectF(label);
     mCropTypePopUp->UI_SetLocalRectF(
         {label.Right() + kLabelGap, kControlTop, GetRecommendedWidth(*mCropTypePopUp), kControlHeight});
@@ -107,6 +111,12 @@ void VNTOutputWindow::OnCropTypeChanged() const
 {
     if (mCropTypeChanged)
         mCropTypeChanged();
+}
+
+void VNTOutputWindow::OnSwitchToSource() const
+{
+    if (mSwitchToSource)
+        mSwitchToSource();
 }
 
 } // namespace VNTUI

@@ -116,8 +116,15 @@ void VNTSourcePreviewWindow::SetHandleCursor(CropHandle inHandle, bool inPressed
 void VNTSourcePreviewWindow::BeginCropDrag(const ui::MouseEvent& inPress)
 {
     const CropHandle handle = HitTestCrop(inPress.GetPosition());
-    if (handle != CropHandle::kNone)
-        ui::UI_NodeManager::Get().BeginInputCapture(new PreviewInputCapture(*this, inPress, handle));
+    std::optional<ScaleMatrixF> transform = GetFrameToView();
+    if (handle == CropHandle::kNone || !transform)
+        return;
+
+    transform->Invert(false);
+    const auto capture = zkocore::utility::MakeCounted<PreviewInputCapture>(*this, inPress);
+    capture->SetTransform(*transform);
+    capture->SetHandle(handle);
+    ui::UI_NodeManager::Get().BeginInputCapture(capture);
 }
 
 void VNTSourcePreviewWindow::TrackCropHover(const PointF& inViewPoint)

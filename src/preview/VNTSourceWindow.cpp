@@ -68,7 +68,7 @@ void VNTSourceWindow::SetCropEnabled(bool inEnabled, bool inNotify)
     mSourcePreview->SetCropEnabled(inEnabled);
     UpdateEnablement();
     ReportCropChanged(inNotify);
-    TellExporter();
+    TellExporter(inNotify);
 }
 
 void VNTSourceWindow::SetCropRect(const RectF& inCrop)
@@ -161,10 +161,11 @@ void VNTSourceWindow::AddProportionsPopUp()
 void VNTSourceWindow::AddPreview()
 {
     mSourcePreview = new VNTSourcePreviewWindow;
-    mSourcePreview->SetCropChangedCallback([this] { UpdateFields(); });
+    mSourcePreview->SetCropChangedCallback([this] { OnPreviewCropChanged(); });
     mSourcePreview->SetCropFinishedCallback([this] { OnCropDragFinished(); });
-    AddSwitchButtonAndPreview("P_JumpToO", Localize("$$$/VNTOptiboard/SwitchToOutputTooltip=Switch to Output"),
-                              mSourcePreview);
+    AddSwitchButtonAndPreview(
+        "P_JumpToO", Localize("$$$/VNTOptiboard/SwitchToOutputTooltip=Switch to Output"),
+        [this](const auto&) { OnSwitchToOutput(); }, mSourcePreview);
 }
 
 void VNTSourceWindow::LayOutToolbar(float inWidth)
@@ -211,15 +212,25 @@ void VNTSourceWindow::OnCropFieldChanged(std::size_t inField, controls::ChangeKi
 void VNTSourceWindow::OnCropDragFinished()
 {
     ReportCropChanged(true);
-    TellExporter();
+    TellExporter(true);
 }
 
 void VNTSourceWindow::OnProportionSelected(int inItemValue)
 {
-    const CropProportions proportions = GetProportion(inItemValue);
-    mSourcePreview->SetCropProportions(proportions);
+    SetCropProportions(GetProportion(inItemValue));
+}
+
+void VNTSourceWindow::OnSwitchToOutput() const
+{
+    if (mSwitchToOutput)
+        mSwitchToOutput();
+}
+
+void VNTSourceWindow::SetCropProportions(const CropProportions& inProportions)
+{
+    mSourcePreview->SetCropProportions(inProportions);
     UpdateFields();
-    if (proportions != NoCropProportions)
+    if (inProportions != NoCropProportions)
         ReportCropChanged(true);
 }
 
@@ -266,12 +277,15 @@ void VNTSourceWindow::ReportCropChanged(bool inNotify) const
         mCropChanged(mCropEnabled, inNotify);
 }
 
-void VNTSourceWindow::TellExporter() const
+void VNTSourceWindow::TellExporter(bool inUserEdit) const
 {
     bool dependentsChanged = false;
     bool refreshAll = false;
     mTranscoder->GetEncoder()->ParamChanged(mTranscoder->GetCurrentParamGroup()->GetIdentifier(), kCropParamName,
                                             dependentsChanged, refreshAll);
+    // What the exporter changes in answer belongs to the edit, which the model has copied already.
+    if (inUserEdit)
+        mTranscoder->UpdateCurrentPreset();
 }
 
 } // namespace VNTUI

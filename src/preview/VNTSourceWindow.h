@@ -39,7 +39,7 @@ public:
     void SetPixelAspect(const STQ::PixelAspectRatio& inPixelAspect);
 
     void SetCropChangedCallback(CropChangedCallback inCallback) { mCropChanged = std::move(inCallback); }
-    void SetSwitchToOutputCallback(std::function<void()> inCallback) { SetSwitchCallback(std::move(inCallback)); }
+    void SetSwitchToOutputCallback(std::function<void()> inCallback) { mSwitchToOutput = std::move(inCallback); }
 
     void UI_Draw(zkoui::drawing::DrawContext& ioContext) override;
 
@@ -52,16 +52,19 @@ private:
 
     void OnCropButton();
     void OnCropFieldChanged(std::size_t inField, zkoui::controls::ChangeKind inKind);
+    void OnPreviewCropChanged() { UpdateFields(); }
     void OnCropDragFinished();
     void OnProportionSelected(int inItemValue);
+    void OnSwitchToOutput() const;
     CropProportions GetProportion(int inItemValue) const;
+    void SetCropProportions(const CropProportions& inProportions);
     void ResetProportions();
 
     void ShowCrop(const zkoui::RectF& inCrop);
     void UpdateFields();
     void UpdateEnablement();
     void ReportCropChanged(bool inNotify) const;
-    void TellExporter() const;
+    void TellExporter(bool inUserEdit) const;
 
     boost::shared_ptr<VNT::Transcoder> mTranscoder;
     boost::intrusive_ptr<VNTSourcePreviewWindow> mSourcePreview;
@@ -74,6 +77,7 @@ private:
     CropToolbarWidths mWidths;
     CropToolbarLayout mLayout;
     CropChangedCallback mCropChanged;
+    std::function<void()> mSwitchToOutput;
 };
 
 } // namespace VNTUI

@@ -1,5 +1,6 @@
 #include "VNTTimeline.h"
 
+#include "FrameRateFromCode.h"
 #include "Messages.h"
 #include "PictureButtons.h"
 #include "Transcoder.h"
@@ -30,9 +31,9 @@ VNTTimeline::VNTTimeline(boost::shared_ptr<VNT::Transcoder> inTranscoder) : mTra
     NotifyWhenChangedInteractively([this](const auto& inMessage) { OnSliderChanged(inMessage.GetChangeMessage()); });
 }
 
-void VNTTimeline::SetFrameRate(const ZUP::FrameRate& inRate)
+void VNTTimeline::SetTimeDisplay(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate)
 {
-    mFrameRate = inRate;
+    mFrameRate = VNT::FrameRateFromCode(inCode, inRate);
     UpdateFromTimes();
 }
 

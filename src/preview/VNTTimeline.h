@@ -2,6 +2,7 @@
 
 #include "TimeTrack.h"
 
+#include <ZUP/Timecode.h>
 #include <zkoui/UI_Slider.h>
 
 #include <boost/shared_ptr.hpp>
@@ -21,7 +22,7 @@ public:
     /// Hears every step of a drag of the thumb or of a handle.
     void SetTimeChangedCallback(std::function<void(ZUP::Time)> inCallback) { mTimeChanged = std::move(inCallback); }
 
-    void SetFrameRate(const ZUP::FrameRate& inRate);
+    void SetTimeDisplay(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate);
     /// The work area becomes the whole extent, and the thumb goes to its start.
     void SetExtent(const TimeSpan& inExtent);
     const TimeSpan& GetExtent() const { return mExtent; }
@@ -47,9 +48,9 @@ public:
     zkoui::RectF GetTrackRect() const;
     zkoui::RectF GetInHandleRect() const;
     zkoui::RectF GetOutHandleRect() const;
-    TimeTrack GetTrack() const;
 
 private:
+    TimeTrack GetTrack() const;
     void UpdateFromTimes();
     void OnSliderChanged(zkoui::controls::ChangeKind inKind);
     bool HasHandles() const;

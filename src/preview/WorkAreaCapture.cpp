@@ -8,9 +8,9 @@ using namespace zkoui;
 
 WorkAreaCapture::WorkAreaCapture(VNTTimeline& inTimeline, const ui::MouseEvent& inPress, bool inDragsInPoint)
     : InputCapture(&inTimeline, inPress), mTimeline(inTimeline), mDragsInPoint(inDragsInPoint),
-      mStartWorkArea(inTimeline.GetWorkArea()), mWorkArea(mStartWorkArea),
-      mGrabOffset((inDragsInPoint ? inTimeline.GetInHandleRect().Right() : inTimeline.GetOutHandleRect().left) -
-                  inPress.GetPosition().x)
+      mStartWorkArea(inTimeline.GetWorkArea()),
+      mWorkArea(mStartWorkArea), mTrack{inTimeline.GetSlideableRect().left, inTimeline.GetSlideableRect().width,
+                                        inTimeline.GetExtent()}
 {
 }
 
@@ -24,11 +24,11 @@ bool WorkAreaCapture::OnMouseEvent(const ui::MouseEvent& inEvent)
     if (!inEvent.IsAction(ui::kMouse_Move))
         return true;
 
-    const ZUP::Time time = mTimeline.GetTrack().TimeAt(inEvent.GetPosition().x + mGrabOffset);
+    const float x = inEvent.GetPosition().x;
     if (mDragsInPoint)
-        mWorkArea.start = std::min(time, mWorkArea.end);
+        mWorkArea.start = mTrack.TimeAt(std::min(x, mTrack.PlaceOfOutPoint(mWorkArea.end)));
     else
-        mWorkArea.end = std::max(time, mWorkArea.start);
+        mWorkArea.end = mTrack.TimeAt(std::max(x, mTrack.PlaceOfInPoint(mWorkArea.start)));
     mTimeline.SetCurrentTimeAndNotify(mDragsInPoint ? mWorkArea.start : mWorkArea.end);
 
     // An end of zero would be taken for the end of the clip.

@@ -23,7 +23,7 @@ private:
     bool mDragsInPoint;
     TimeSpan mStartWorkArea;
     TimeSpan mWorkArea;
-    float mGrabOffset; ///< From the pointer to the point that the handle marks, which keeps the handle from jumping.
+    TimeTrack mTrack; ///< Wider than the bar: it ends at the middles of the two handles when they are furthest out.
 };
 
 } // namespace VNTUI

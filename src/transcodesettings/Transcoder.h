@@ -82,6 +82,10 @@ public:
     /// one. kErrExporterCreateFailed changes nothing.
     Result SetFormat(const KXR::ModuleRef& inModule);
 
+    /// The host set the select flag of this format. That changes the format unless the host chose the same one the
+    /// last time, so a host that always answers alike does not undo the user's choice.
+    void FollowHostsFormatChoice(const KXR::ModuleRef& inModule);
+
     // Sources and output
 
     Result AddSource(Kilnhouse::MediaRef inMedia, Kilnhouse::ClipRef inClip, ZUP::TimeDisplayCode inTimeDisplay);
@@ -329,6 +333,7 @@ private:
 
     std::vector<KXR::ModuleRef> mModules;
     KXR::ModuleRef mModule;
+    KXR::ModuleRef mHostsChoice;
     Kilnhouse::ExporterRef mEncoder;
     STQ::ParamListRef mFilterGroup;
     STQ::ParamListRef mPostEncodeGroup;

@@ -27,7 +27,7 @@ void Transcoder::ListFormats()
             continue;
         mModules.push_back(module);
         if (select)
-            mModule = module;
+            mModule = mHostsChoice = module;
     }
     if (!mModule)
         mModule = ChooseFirstModule();
@@ -66,6 +66,13 @@ Result Transcoder::SetFormat(const KXR::ModuleRef& inModule)
     const KXR::ModuleRef& wanted = inModule ? inModule : mModule;
     const KXR::ModuleRef listed = FindListedModule(wanted->GetClassCode(), wanted->GetFileType());
     return ReplaceExporter(listed ? listed : mModule, mCurrentSource, false);
+}
+
+void Transcoder::FollowHostsFormatChoice(const KXR::ModuleRef& inModule)
+{
+    const bool isNew = std::exchange(mHostsChoice, inModule) != inModule;
+    if (isNew && !IsFormat(inModule->GetClassCode(), inModule->GetFileType()))
+        SetFormat(inModule);
 }
 
 Result Transcoder::ReplaceExporter(const KXR::ModuleRef& inModule, std::int32_t inSourceIndex, bool inKeepPresets)

@@ -58,7 +58,6 @@ protected:
 TEST_F(SettingsView, AFormatIsTakenByItsValueWhenTheHostLeavesOthersOut)
 {
     mCallbacks->leftOut = {u"AVI", u"Glimmer Video"};
-    mCallbacks->formatToSelect = u"PNG Image";
     RunSettings([&] {
         EXPECT_THAT(FormatPopup().GetItems(), ElementsAre(u"H.264", u"Windows Media", u"Waveform Audio", u"PNG Image"));
         EXPECT_EQ(ShownFormat(), "H.264");
@@ -71,6 +70,17 @@ TEST_F(SettingsView, AFormatIsTakenByItsValueWhenTheHostLeavesOthersOut)
         EXPECT_TRUE(Box("Video").UI_IsDisabled());
         EXPECT_FALSE(Box("Video").GetValue());
     });
+}
+
+TEST_F(SettingsView, AFormatThatTheHostNewlySelectsAtOpeningBecomesCurrent)
+{
+    mCallbacks->formatToSelect = u"Waveform Audio";
+    RunSettings([&] {
+        EXPECT_EQ(ShownFormat(), "Waveform Audio");
+        EXPECT_THAT(SummaryLines(), testing::Contains("No video"));
+        PickFormat(u"AVI");
+    });
+    RunSettings([&] { EXPECT_EQ(ShownFormat(), "AVI") << "the same answer again leaves the user's choice"; });
 }
 
 TEST_F(SettingsView, ACurrentFormatThatTheHostLeftOutIsListedOnlyWhileItIsCurrent)

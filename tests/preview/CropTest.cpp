@@ -1,4 +1,6 @@
+#include "FormatList.h"
 #include "ParamAccess.h"
+#include "Params.h"
 #include "PreviewFixture.h"
 #include "TestClips.h"
 #include "TestFormats.h"
@@ -260,11 +262,55 @@ TEST_F(Crop, ChangeOutputSizeBelongsToOneFormatAndSetsItsFrameSize)
         EXPECT_FALSE(types.IsItemEnabled(2));
         PickFormat(u"Glimmer Video");
         EXPECT_TRUE(types.IsItemEnabled(2));
+    });
+}
 
-        PickFormat(u"H.264");
+TEST_F(Crop, ATypeThatTheTabDoesNotOfferHoldsForEveryAudienceUntilTheCodecChanges)
+{
+    // Only an exporter with a resize switch takes the type from a preset.
+    Kilnhouse::FormatDescription format = host::DescribeWindowsMedia();
+    format.video->params.push_back(host::Switch({Kilnhouse::kResizeVideoParam, u"Resize", u""}, true));
+    Kilnhouse::InstallFormats({format});
+    Start(u"Windows Media");
+    Run([&] {
+        PickPreset(u"Streaming, Three Rates");
         SelectPresetWith({true, CropType::ChangeOutputSize, {120, 0, 0, 0}});
+        for (const int audience : {0, 1}) {
+            Model().SelectParamGroup(audience);
+            EXPECT_EQ(ByToolTip<controls::UI_Popup>(kCropType).UI_GetDisplayText(), u"Change Output Size");
+            EXPECT_EQ(HostCrop().type, CropType::ChangeOutputSize);
+            EXPECT_EQ(Width()->Read<std::int32_t>(), 200);
+        }
+
+        // With the video off there are no size rows, whose release would copy the settings anyway.
+        mDriver.Click(ByID("Video"));
+        Model().Broadcast(VNT::CodecChanged(1));
         Model().Broadcast(VNT::SettingsChanged());
         EXPECT_EQ(HostCrop().type, CropType::ScaleToFit);
+
+        mDriver.Click(ByID("Video"));
+        for (const int audience : {1, 0}) {
+            Model().SelectParamGroup(audience);
+            EXPECT_FALSE(Width()->IsDisabled());
+        }
+    });
+}
+
+TEST_F(Crop, TheExporterHearsOfTheSwitchAndOfADragAndItsAnswerIsInThePreset)
+{
+    Start(u"H.264");
+    Run([&] {
+        std::int32_t width = 100;
+        mHost->onParamChanged = [&](zkocore::UTF16View inParam) {
+            if (inParam == u"CropSettingsChanged")
+                VNT::WriteParam(Width(), width += 100);
+            return false;
+        };
+        ToggleCrop();
+        EXPECT_EQ(WidthOf(Model().GetCurrentPreset().GetPresetRef()), 200);
+        DragCrop({0, 0}, {30, 20});
+        EXPECT_EQ(WidthOf(Model().GetCurrentPreset().GetPresetRef()), 300);
+        mHost->onParamChanged = nullptr;
     });
 }
 

@@ -53,8 +53,17 @@ protected:
         });
     }
 
-    /// How far a handle travels over that share of the clip.
-    PointF Travel(float inShare) const { return {Timeline().GetTrackRect().width * inShare, 0}; }
+    /// Where the pointer takes a handle to that share of the clip.
+    PointF HandlePlace(float inShare) const
+    {
+        const RectF reach = Timeline().GetSlideableRect();
+        return {reach.left + reach.width * inShare, Timeline().GetInHandleRect().Center().y};
+    }
+
+    void DragHandle(const RectF& inHandle, float inShare)
+    {
+        mDriver.Drag(Timeline(), inHandle.Center(), HandlePlace(inShare));
+    }
 
     /// The model's, to the nearest tenth of a second. Fails the test unless the timeline shows it.
     std::pair<double, double> WorkArea() const
@@ -83,7 +92,7 @@ TEST_F(PreviewTime, KeysTheTimelineAndCuePointsShowTheExactFrameOfARealClip)
             EXPECT_EQ(NumberOnScreen(Source()), std::min(frame, 199));
         }
 
-        mDriver.Press(Timeline(), Timeline().GetTrackRect().Origin() + Travel(0.5f));
+        mDriver.Press(Timeline(), Timeline().GetTrackRect().Center());
         EXPECT_NEAR(NumberOnScreen(Source()), 100, 1);
         EXPECT_EQ(mAnnounced, ZUP::kTime_Zero) << "only the end of a drag is announced";
         mDriver.Release();
@@ -168,9 +177,6 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
             }
             return UTF16String();
         };
-        const auto drag = [&](const RectF& inHandle, float inShare) {
-            mDriver.Drag(Timeline(), inHandle.Center(), inHandle.Center() + Travel(inShare));
-        };
 
         mDriver.EnterText(Timecode(), u"8:00");
         mDriver.Click(ByID("WorkAreaOutPoint"));
@@ -178,22 +184,26 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
         EXPECT_EQ(WorkArea(), std::pair(0.0, 8.0)) << "an in point at the out point is dropped";
 
         const UTF16String longer = estimate();
-        drag(Timeline().GetInHandleRect(), 0.5f);
-        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0));
+        DragHandle(Timeline().GetInHandleRect(), 0.3f);
+        EXPECT_EQ(WorkArea(), std::pair(3.0, 8.0));
         EXPECT_NE(estimate(), longer);
         EXPECT_EQ(Position(), 200);
 
-        drag(Timeline().GetOutHandleRect(), -0.7f);
-        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0)) << "the model refuses an empty work area";
+        DragHandle(Timeline().GetOutHandleRect(), 0.1f);
+        EXPECT_EQ(WorkArea(), std::pair(3.0, 8.0)) << "the model refuses an empty work area";
 
-        const PointF handle = Timeline().GetOutHandleRect().Center();
-        mDriver.Press(Timeline(), handle);
-        mDriver.MoveTo(Timeline(), handle + Travel(-0.2f));
+        mDriver.Press(Timeline(), Timeline().GetOutHandleRect().Center());
+        mDriver.MoveTo(Timeline(), HandlePlace(0.6f));
         EXPECT_NEAR(Timecode().GetValue(), 150, 1) << "the preview follows the handle";
         mDriver.PressKey(ui::kKey_Escape);
         mDriver.Release();
-        EXPECT_EQ(WorkArea(), std::pair(5.0, 8.0));
+        EXPECT_EQ(WorkArea(), std::pair(3.0, 8.0));
         EXPECT_EQ(Position(), 200);
+
+        mDriver.Press(Timeline(), Timeline().GetInHandleRect().Center());
+        mDriver.MoveTo(Timeline(), HandlePlace(1));
+        EXPECT_NEAR(Timecode().GetValue(), 200, 1) << "a handle stops at the other";
+        mDriver.Release();
     });
 }
 
@@ -203,8 +213,7 @@ TEST_F(PreviewTime, TheInPointOfASingleStillIsTheFrameShown)
     RunListening([&] {
         mDriver.EnterText(Timecode(), u"2:00");
         EXPECT_EQ(WorkArea(), std::pair(2.0, 10.0));
-        const PointF handle = Timeline().GetInHandleRect().Center();
-        mDriver.Drag(Timeline(), handle, handle + Travel(0.4f));
+        DragHandle(Timeline().GetInHandleRect(), 0.6f);
         EXPECT_NEAR(Position(), 150, 1);
         EXPECT_NEAR(WorkArea().first, 6, 0.11);
     });
@@ -216,10 +225,9 @@ TEST_F(PreviewTime, WithoutItsElementsTheWorkAreaCannotBeChanged)
     Model().SetDialogElementsVisible(VNT::kElementWorkArea | VNT::kElementSourcePopup, false);
     RunListening([&] {
         EXPECT_EQ(Window().GetNodeForID("WorkAreaInPoint"), nullptr);
-        const PointF handle = Timeline().GetOutHandleRect().Center();
-        mDriver.Drag(Timeline(), handle, handle + Travel(-0.5f));
+        DragHandle(Timeline().GetOutHandleRect(), 0.5f);
         EXPECT_EQ(WorkArea(), std::pair(0.0, 10.0));
-        EXPECT_NEAR(Position(), 128, 3);
+        EXPECT_NEAR(Position(), 125, 1);
     });
 }
 
