@@ -10,6 +10,10 @@ inline constexpr std::int32_t kAlignLeft = 0;
 inline constexpr std::int32_t kAlignCenter = 1;
 inline constexpr std::int32_t kAlignRight = 2;
 
+/// What a field edits, as its GetKind says.
+inline constexpr std::int32_t kEditKindNumber = 2;
+inline constexpr std::int32_t kEditKindText = 3;
+
 inline constexpr std::int32_t kNoSelection = -1;
 
 struct ChoiceItem {

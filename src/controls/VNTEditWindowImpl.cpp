@@ -37,7 +37,7 @@ public:
     }
 
     bool IsPasswordMode() const override { return mPassword; }
-    std::int32_t GetKind() const override { return kKind; }
+    std::int32_t GetKind() const override { return kEditKindText; }
 
     Result SetTag(std::int32_t inTag) override
     {
@@ -53,7 +53,6 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kKind = 3;
     static constexpr std::uint32_t kMultilineStyle = kStyle_Multiline | kStyle_WordWrap;
     static constexpr float kHorizontalMargin = 4.0f;
 

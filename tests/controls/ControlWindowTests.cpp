@@ -1,6 +1,7 @@
 #include "ControlWindow.h"
 #include "ControlsFixture.h"
 #include "StaticTextFont.h"
+#include "VNTFloatEditWindowImpl.h"
 #include "WindowFactories.h"
 
 #include <zkoui/OS_ResourceManager.h>
@@ -181,6 +182,24 @@ TEST_F(ControlWindowTest, StaticTextIsNeverDisabledAndMeasuresInTheModuleFont)
     EXPECT_GT(text->GetPreferredWidth(), 2 * ownWidth);
     ClearStaticTextFont();
     EXPECT_EQ(text->GetPreferredWidth(), ownWidth);
+}
+
+TEST_F(ControlWindowTest, NewWindowsHaveTheDefaultsThatHostsRelyOn)
+{
+    const auto field = MakeControlWindow<VNTFloatEditWindowImpl>(1, mView);
+    EXPECT_EQ(std::tuple(field->GetMin(), field->GetMax(), field->GetValue(), field->GetIncrement(),
+                         field->GetDecimalPlaces(), field->GetAlignment()),
+              std::tuple(0, 100, 50, 1, 2, 0));
+    EXPECT_EQ(std::pair(field->GetKind(), Make(CreateEditWindow, false)->GetKind()), std::pair(2, 3));
+
+    const auto slider = Make(CreateSliderWindow);
+    EXPECT_EQ(std::tuple(slider->GetMin(), slider->GetMax(), slider->GetValue()), std::tuple(0, 100, 50));
+
+    IVUnknownRef<VNTRadioButtonGroupWindow> radios;
+    WidgetRect rect;
+    CreateRadioButtonGroupWindow(radios.Receive(), 1, &mView);
+    EXPECT_EQ(*radios->GetRect(&rect), (WidgetRect{0, 0, 100, 18}));
+    EXPECT_EQ(radios->GetState(), kStateHidden);
 }
 
 TEST_F(ControlWindowTest, NumberFieldTellsStepsFromFinalValues)

@@ -67,5 +67,20 @@ TEST_F(DrawingHelperTest, AHeaderBarHasAFaceAndShowsItsCaption)
     EXPECT_NE(mUser.GetPixels(*bar), blank);
 }
 
+TEST_F(DrawingHelperTest, HeaderBarsTakeTheirTonesFromTheThemeAndCanChangePlaces)
+{
+    EXPECT_EQ(ScaledColor({0.25f, 0.5f, 0.75f, 0.25f}, 2), (zkoui::drawing::ColorRGBA{0.5f, 1, 1, 0.25f}));
+
+    const auto first = mView.AddChild<VNTBar>();
+    const auto second = mView.AddChild<VNTBar>();
+    EXPECT_FLOAT_EQ(first->GetColors().shade.green, zkoui::ui::GetColor(293).green * 1.4f * 0.88f);
+
+    first->UI_SetLocalRectF({0, 0, 100, 20});
+    second->UI_SetLocalRectF({5, 30, 50, 10});
+    SwapLocalRects(*first, *second);
+    EXPECT_EQ(PlaceOf(*first), (WidgetRect{5, 30, 55, 40}));
+    EXPECT_EQ(PlaceOf(*second), (WidgetRect{0, 0, 100, 20}));
+}
+
 } // namespace
 } // namespace VNT
