@@ -127,8 +127,8 @@ public:
     // Switches
 
     /// These three write into the exporter; the caller broadcasts SettingsChanged.
-    Result SetExportAudio(bool inOn);
-    Result SetExportVideo(bool inOn);
+    Result SetExportAudio(bool inOn) { return SetExportMedium(kMediaAudio, inOn); }
+    Result SetExportVideo(bool inOn) { return SetExportMedium(kMediaVideo, inOn); }
     Result SetOpenInHandsetry(bool inOn);
     bool IsExportAudio() const { return mExportAudio; }
     bool IsExportVideo() const { return mExportVideo; }
@@ -285,8 +285,8 @@ private:
     Result ReplaceExporter(const KXR::ModuleRef& inModule, std::int32_t inSourceIndex, bool inKeepPresets);
     void AttachExporter(const Kilnhouse::ExporterRef& inExporter);
     void ReadExporterState();
-    void AnnounceSwitches();
-    void AnnounceMedium(MediaType inMedium, bool inOn) const;
+    void RefreshSwitches();
+    Result SetExportMedium(MediaType inMedium, bool inOn);
 
     // TranscoderSources.cpp
     bool IsSourceIndex(std::int32_t inIndex) const;

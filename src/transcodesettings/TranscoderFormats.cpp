@@ -136,39 +136,29 @@ void Transcoder::ReadExporterState()
     mOpenInHandsetry = mEncoder->IsOpenInHandsetry();
 }
 
-void Transcoder::AnnounceSwitches()
+/// Confirms to the exporter, and announces, what ReadExporterState found.
+void Transcoder::RefreshSwitches()
 {
-    AnnounceMedium(kMediaAudio, mExportAudio);
-    AnnounceMedium(kMediaVideo, mExportVideo);
+    SetExportAudio(mExportAudio);
+    SetExportVideo(mExportVideo);
+    SetOpenInHandsetry(mOpenInHandsetry);
 }
 
-void Transcoder::AnnounceMedium(MediaType inMedium, bool inOn) const
+Result Transcoder::SetExportMedium(MediaType inMedium, bool inOn)
 {
-    if (inOn)
-        Broadcast(MediaAdded(inMedium));
-    else
-        Broadcast(MediaRemoved(inMedium));
-}
-
-Result Transcoder::SetExportAudio(bool inOn)
-{
-    const bool supported = mModule->ExportsAudio();
-    if (supported) {
+    const bool supported = inMedium == kMediaAudio ? mModule->ExportsAudio() : mModule->ExportsVideo();
+    if (supported && inMedium == kMediaAudio) {
         mEncoder->SetAudioEnabled(inOn, kStreamCount);
         mExportAudio = inOn;
-    }
-    AnnounceMedium(kMediaAudio, supported && inOn);
-    return supported ? kSuccess : kErrMediaNotSupported;
-}
-
-Result Transcoder::SetExportVideo(bool inOn)
-{
-    const bool supported = mModule->ExportsVideo();
-    if (supported) {
+    } else if (supported) {
         mEncoder->SetVideoEnabled(inOn, kStreamCount);
         mExportVideo = inOn;
     }
-    AnnounceMedium(kMediaVideo, supported && inOn);
+
+    if (supported && inOn)
+        Broadcast(MediaAdded(inMedium));
+    else
+        Broadcast(MediaRemoved(inMedium));
     return supported ? kSuccess : kErrMediaNotSupported;
 }
 

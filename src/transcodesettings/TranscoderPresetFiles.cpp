@@ -191,8 +191,8 @@ void Transcoder::DeleteUserPreset(Preset inPreset)
     mCallbacks->OnDeletePreset(position, name);
 
     const Preset next = position < mUserPresets.size() ? mUserPresets[position] : GetPresetAfterDeletion();
-    if (!next.IsNone())
-        ApplyOrKeepAsCustom(next, true);
+    if (const Preset& applied = next.IsNone() ? mCurrentPreset : next; !applied.IsNone())
+        ApplyOrKeepAsCustom(applied, true);
     Broadcast(PresetListChanged());
 }
 

@@ -174,7 +174,7 @@ Result Transcoder::ApplyToExporter(Preset inPreset, bool inSelectGroup)
         mCallbacks->OnCreateNewWriter();
         Broadcast(DiskSpaceRequirementChanged());
     }
-    AnnounceSwitches();
+    RefreshSwitches();
     if (inSelectGroup)
         SelectParamGroup(mGroupIndex);
     RefreshOutputExtension();
@@ -187,7 +187,7 @@ void Transcoder::ApplyOrKeepAsCustom(const Preset& inPreset, bool inSelectGroup)
     if (ApplyToExporter(inPreset, inSelectGroup) == kSuccess)
         return;
     SwitchToCustomPreset();
-    AnnounceSwitches();
+    RefreshSwitches();
 }
 
 Kilnhouse::PresetRef Transcoder::CaptureSettings(zkocore::UTF16View inName, zkocore::UTF16View inDescription) const

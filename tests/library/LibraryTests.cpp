@@ -89,6 +89,7 @@ TEST_F(Library, AHostDrivesTheDialogObject)
                                   std::make_unique<Callbacks>(mInitCount)),
               kSuccess);
     EXPECT_EQ(mInitCount, 1);
+    EXPECT_EQ(ZUP::ClassFactory::GetClassInfo(kVNTOptiboardClassID).className, "VNT::VNTSettingsDlg");
     EXPECT_TRUE(mDialog->GetIncludeSourceXMP());
     EXPECT_EQ(mDialog->GetCurrentPreset(mIndex, mType, mPreset), kErrNoPresetSelected);
     EXPECT_EQ(mIndex, -7);

@@ -345,6 +345,39 @@ TEST_F(Presets, DeletingMovesToTheNextPresetAndSparesThoseTheHostHides)
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
 }
 
+struct AttentiveHost : OptiboardCallbacks {
+    std::int32_t OnCreateNewWriter() override
+    {
+        heard.emplace_back("applied");
+        return 0;
+    }
+    std::int32_t OnDeletePreset(std::uint32_t inIndex, const UTF16String& inName) override
+    {
+        heard.push_back("deleted " + std::to_string(inIndex) + ' ' + zkocore::utility::UTF16to8(inName));
+        return 0;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Presets, TheHostHearsOfDeletionsAndOfPresetsThatWereAppliedWhole)
+{
+    Save(u"A", 100);
+    Save(u"B", 200);
+    Start(u"Movie", std::make_unique<AttentiveHost>());
+    std::vector<std::string>& heard = static_cast<AttentiveHost&>(*mModel->GetCallbacks()).heard;
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("applied"));
+
+    Pick(kPresetUser, u"B"); // current already
+    for (const Result answer : {kRejected, 1}) {
+        mScript->applyResult = answer;
+        Pick(kPresetSystem, u"Large");
+    }
+    mScript->applyResult = kSuccess;
+    mModel->DeletePreset(mModel->GetCurrentPreset());
+    EXPECT_THAT(heard, ElementsAre("deleted 1 B", "applied"));
+}
+
 TEST_F(Presets, WhatCannotBeDeletedIsReportedAndStays)
 {
     Save(u"A", 100);
