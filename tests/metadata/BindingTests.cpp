@@ -1,5 +1,6 @@
 #include "GRVClient.h"
 #include "MetafoldString.h"
+#include "OutputMetadata.h"
 #include "PanelLocale.h"
 #include "SuiteBinding.h"
 
@@ -75,6 +76,21 @@ TEST(SuiteBinding, AFailedStartLeavesNothingBehind)
     EXPECT_EQ(sRunning, 1);
     ReleaseSuiteBinding();
     UnregisterStartupAction(works);
+}
+
+TEST(SuiteBinding, AHolderWhoseStartFailedStopsNothingOfAnother)
+{
+    GRV::RegisterClient(nullptr, nullptr, 1);
+    Unregister(GRV::kMemorySuite);
+    std::optional<OutputMetadata> failed(nullptr);
+    failed->EnsureInitialized();
+    GRV::UnregisterClient();
+
+    OutputMetadata running(nullptr);
+    running.EnsureInitialized();
+    failed.reset();
+    EXPECT_NE(GetSuiteBinding(), nullptr);
+    EXPECT_NO_THROW(gen::String<char>("a", 1));
 }
 
 TEST(MetafoldString, LooksItsSuiteUpAgainWhenTheBindingLosesOne)

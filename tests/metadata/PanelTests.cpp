@@ -173,6 +173,20 @@ TEST_F(Panel, AMediumThatIsNotExportedLosesItsProperties)
     });
 }
 
+TEST_F(Panel, AnExporterThatCannotDescribeItsOutputLeavesNoStaleProperties)
+{
+    Start(u"AVI");
+    mHost->describesOutput = false;
+    SetPacket(PacketWith(std::string("<audioSampleRate xmlns='") + kXMP_NS_DM + "'>8000</audioSampleRate>"));
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            Replace(ioPanel, "Title:", "New");
+            Press(ioPanel, "OK");
+        });
+        EXPECT_THAT(ValuesOf(Packet()), Not(Contains(Key(StartsWith("xmpDM:")))));
+    });
+}
+
 TEST_F(Panel, AnIncompleteValueKeepsThePanelOpen)
 {
     Start(u"AVI");
