@@ -99,6 +99,21 @@ TEST_F(DrawingTest, HandlesShareTheirObject)
     EXPECT_EQ(first->GetReferenceCount(), 2);
     second.Reset();
     EXPECT_EQ(first->GetReferenceCount(), 1);
+
+    BrushP brush(mSupplier.get(), kRed);
+    const BrushP copy = brush;
+    brush.Replace(mSupplier.get(), kBlue);
+    EXPECT_EQ(std::pair(brush->GetColor(), copy->GetColor()), std::pair(kBlue, kRed));
+    EXPECT_EQ(copy->GetReferenceCount(), 1);
+}
+
+TEST_F(DrawingTest, AnObjectWithAnotherOwnerOutlivesItsLastHandle)
+{
+    const std::unique_ptr<BrushInterface> owned(mSupplier->NewBrush(kRed));
+    owned->SetKeepAtZero(true);
+    BrushP(mSupplier.get(), kBlue).Reset(owned.get());
+    EXPECT_FALSE(owned->IsBeingDestroyed());
+    EXPECT_EQ(owned->GetColor(), kRed);
 }
 
 TEST(ResourceTest, ImagesAndCursorsComeFromTheModuleAtTheScreensResolution)

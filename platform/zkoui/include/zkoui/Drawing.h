@@ -103,18 +103,28 @@ using SupplierPtr = boost::intrusive_ptr<const SupplierInterface>;
 /// The system's supplier. It starts the toolkit when need be and keeps it running (see Application).
 boost::intrusive_ptr<SupplierInterface> NewOSSupplier();
 
+// Replace gives one handle a new object from the supplier. Its copies keep the old one, and so does the handle itself
+// when the supplier throws.
+
 class BrushP : public utility::SharedPImpl<BrushInterface> {
 public:
-    BrushP(const SupplierInterface* inSupplier, const ColorRGBA& inColor) : SharedPImpl(inSupplier->NewBrush(inColor))
+    BrushP(const SupplierInterface* inSupplier, const ColorRGBA& inColor) { Replace(inSupplier, inColor); }
+    void Replace(const SupplierInterface* inSupplier, const ColorRGBA& inColor)
     {
+        Reset(inSupplier->NewBrush(inColor));
     }
 };
 
 class PenP : public utility::SharedPImpl<PenInterface> {
 public:
     PenP(const SupplierInterface* inSupplier, const ColorRGBA& inColor, float inWidth)
-        : SharedPImpl(inSupplier->NewPen(inColor, inWidth))
     {
+        Replace(inSupplier, inColor, inWidth);
+    }
+
+    void Replace(const SupplierInterface* inSupplier, const ColorRGBA& inColor, float inWidth)
+    {
+        Reset(inSupplier->NewPen(inColor, inWidth));
     }
 };
 
@@ -122,14 +132,21 @@ class LinearShaderP : public utility::SharedPImpl<LinearShaderInterface> {
 public:
     LinearShaderP(const SupplierInterface* inSupplier, const PointF& inStart, const PointF& inEnd,
                   const ColorRGBA& inStartColor, const ColorRGBA& inEndColor)
-        : SharedPImpl(inSupplier->NewLinearShader(inStart, inEnd, inStartColor, inEndColor))
     {
+        Replace(inSupplier, inStart, inEnd, inStartColor, inEndColor);
+    }
+
+    void Replace(const SupplierInterface* inSupplier, const PointF& inStart, const PointF& inEnd,
+                 const ColorRGBA& inStartColor, const ColorRGBA& inEndColor)
+    {
+        Reset(inSupplier->NewLinearShader(inStart, inEnd, inStartColor, inEndColor));
     }
 };
 
 class PathP : public utility::SharedPImpl<PathInterface> {
 public:
-    explicit PathP(const SupplierInterface* inSupplier) : SharedPImpl(inSupplier->NewPath()) {}
+    explicit PathP(const SupplierInterface* inSupplier) { Replace(inSupplier); }
+    void Replace(const SupplierInterface* inSupplier) { Reset(inSupplier->NewPath()); }
 };
 
 /// A font may outlive the toolkit, so a static FontP is safe.
@@ -137,8 +154,13 @@ class FontP : public utility::SharedPImpl<FontInterface> {
 public:
     FontP() = default;
     FontP(const SupplierInterface* inSupplier, const UTF16String& inName, const char16_t* inStyle, float inSize)
-        : SharedPImpl(inSupplier->NewFont(inName, inStyle, inSize))
     {
+        Replace(inSupplier, inName, inStyle, inSize);
+    }
+
+    void Replace(const SupplierInterface* inSupplier, const UTF16String& inName, const char16_t* inStyle, float inSize)
+    {
+        Reset(inSupplier->NewFont(inName, inStyle, inSize));
     }
 };
 
@@ -153,8 +175,14 @@ public:
     BufferImageP() = default;
     BufferImageP(const SupplierInterface* inSupplier, int inWidth, int inHeight, int inPitch, int inPixelFormat,
                  const void* inFirstRow)
-        : ImageP(inSupplier->NewBufferImage(inWidth, inHeight, inPitch, inPixelFormat, inFirstRow))
     {
+        Replace(inSupplier, inWidth, inHeight, inPitch, inPixelFormat, inFirstRow);
+    }
+
+    void Replace(const SupplierInterface* inSupplier, int inWidth, int inHeight, int inPitch, int inPixelFormat,
+                 const void* inFirstRow)
+    {
+        Reset(inSupplier->NewBufferImage(inWidth, inHeight, inPitch, inPixelFormat, inFirstRow));
     }
 };
 
