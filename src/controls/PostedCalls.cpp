@@ -38,7 +38,7 @@ std::uint32_t PostCallToUIThread(boost::function<void()> inCall)
     const std::uint32_t number = gNextNumber++;
     if (!gTargets.empty()) {
         gCalls.insert_or_assign(number, PostedCall{gTargets.front(), std::move(inCall)});
-        gTargets.front()->PostOSMessage(zkoui::ui::kOSMessage_User, number);
+        gTargets.front()->PostMessageW(zkoui::ui::kOSMessage_User, number);
     }
     return number;
 }

@@ -127,11 +127,11 @@ TEST_F(DialogTest, PostedMessagesArriveInOrderFromAnyThreadUnlessTheWindowGoes)
         std::string& log;
     };
     auto window = MakeCounted<Receiver>(mLog);
-    std::thread([&] { window->PostOSMessage(kOSMessage_User, 1); }).join();
-    window->PostOSMessage(kOSMessage_User, 2);
+    std::thread([&] { window->PostMessageW(kOSMessage_User, 1); }).join();
+    window->PostMessageW(kOSMessage_User, 2);
     EXPECT_EQ(mLog, "");
     mDriver.Settle();
-    window->PostOSMessage(kOSMessage_User, 3);
+    window->PostMessageW(kOSMessage_User, 3);
     window.reset();
     mDriver.Settle();
     EXPECT_EQ(mLog, "1024:1 1024:2 ");

@@ -115,13 +115,6 @@ Element& Element::SetBool(std::string_view inAttribute, bool inValue)
     return Set(inAttribute, inValue ? u"true" : u"false");
 }
 
-const Element* Element::FindChild(std::string_view inName) const
-{
-    const auto found =
-        std::find_if(children.begin(), children.end(), [&](const Element& inChild) { return inChild.name == inName; });
-    return found != children.end() ? &*found : nullptr;
-}
-
 Element& Element::AddChild(std::string inName)
 {
     children.push_back({std::move(inName)});

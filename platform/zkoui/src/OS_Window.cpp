@@ -112,7 +112,7 @@ void OS_Window::UI_SetGlobalStructureRect(const ScreenRect& inRect)
     SetContentSize(PointF(inRect.Size()));
 }
 
-void OS_Window::PostOSMessage(std::uint32_t inMessage, std::uintptr_t inWParam, std::intptr_t inLParam)
+void OS_Window::PostMessageW(std::uint32_t inMessage, std::uintptr_t inWParam, std::intptr_t inLParam)
 {
     WindowPeer::Of(*this).Post({inMessage, inWParam, inLParam});
 }

@@ -108,6 +108,8 @@ struct ScaleMatrixT {
 private:
     constexpr void pScale(T inFactorX, T inFactorY, T inCenterX, T inCenterY)
     {
+        if (inFactorX == 1 && inFactorY == 1)
+            return;
         sx *= inFactorX;
         sy *= inFactorY;
         if (inCenterX == 0 && inCenterY == 0)

@@ -25,9 +25,6 @@ struct Element {
     Element& SetDouble(std::string_view inAttribute, double inValue);
     Element& SetBool(std::string_view inAttribute, bool inValue);
 
-    /// The first child of that name, or null.
-    const Element* FindChild(std::string_view inName) const;
-
     /// The reference holds until the next child is added.
     Element& AddChild(std::string inName);
 };

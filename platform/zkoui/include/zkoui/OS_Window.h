@@ -38,7 +38,7 @@ public:
 
     /// Queues a message for UI_HandleOSEvent. Any thread may call this while the window lives; messages arrive in
     /// order, also while a nested modal window runs, and those pending when the window goes are dropped.
-    void PostOSMessage(std::uint32_t inMessage, std::uintptr_t inWParam, std::intptr_t inLParam = 0);
+    void PostMessageW(std::uint32_t inMessage, std::uintptr_t inWParam, std::intptr_t inLParam = 0);
 
     /// The window's widget, as a parent for windows made outside the toolkit. inCreateNative also makes the window
     /// system's window, should it not exist yet.

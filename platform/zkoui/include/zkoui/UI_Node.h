@@ -63,7 +63,6 @@ public:
     /// (0, 0, width, height): the rectangle in the node's own coordinates, in which it draws and gets mouse events.
     RectF UI_GetBoundsF() const;
     void UI_SetLayoutBinding(std::uint32_t inBinding) { mLayoutBinding = inBinding; }
-    std::uint32_t UI_GetLayoutBinding() const { return mLayoutBinding; }
     /// From the node's coordinates to its parent's.
     zkocore::geom::ScaleMatrixT<float> UI_GetMatrix() const;
     /// From the node's coordinates to those of an ancestor.

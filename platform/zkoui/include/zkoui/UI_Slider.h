@@ -27,9 +27,8 @@ public:
     virtual float GetMinThumbSize() const;
     /// As high as the slideable rectangle.
     RectF GetThumbRect() const;
-    /// The thumb is being dragged; GetControlState then has kState_Pressed.
-    bool IsThumbCaptured() const { return mThumbCaptured; }
 
+    /// Has kState_Pressed while the thumb is being dragged.
     std::uint32_t GetControlState() const override;
     void UI_Draw(drawing::DrawContext& ioContext) override;
     bool UI_DoMouseEvent(ui::UI_Node* inTarget, const ui::MouseEvent& inEvent) override;
