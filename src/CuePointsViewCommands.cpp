@@ -179,7 +179,8 @@ void CuePointsView::LoadCuePointsFromFile()
 void CuePointsView::SaveCuePointsToFile()
 {
     OS_FileSaveAsDialog dialog(UI_GetRootNode(), MakeFilters(), 0, {},
-                               kFileDialog_ConfirmOverwrite | kFileDialog_MustExist | kFileDialog_KeepWorkingDirectory);
+                               kFileDialog_ConfirmOverwrite | kFileDialog_MustExist | kFileDialog_KeepWorkingDirectory |
+                                   kFileDialog_RequireExtension);
     dialog.SetWindowTitle(Localize("$$$/VNT/Optiboard/CuePointSaveDlgKey=Save Cue Points File"));
     if (dialog.RunModal() == ui::kResponse_OK && ZUP::Failed(mStore->WriteCuePointsToFile(dialog.GetPath())))
         Warn(*this, kWriteFailedKey);

@@ -46,23 +46,12 @@ std::optional<UTF16String> RunInPresetFolder(dialogs::OS_FileDialog& ioDialog, c
 std::optional<UTF16String> RunPresetExportDialog(ui::UI_Node* inParent, const UTF16String& inProposedName)
 {
     constexpr std::uint32_t kFlags = dialogs::kFileDialog_ConfirmOverwrite | dialogs::kFileDialog_MustExist |
-                                     dialogs::kFileDialog_KeepWorkingDirectory;
+                                     dialogs::kFileDialog_KeepWorkingDirectory | dialogs::kFileDialog_RequireExtension;
     const UTF16String typeName = Localize(VNT::kPresetFileTypeKey);
-    const UTF16String extension = UTF16String(u".") + Kilnhouse::FileBasedPresetHandler::kPresetFileExtensionOnly;
-    for (UTF16String name = inProposedName.empty() ? typeName : inProposedName;;) {
-        dialogs::OS_FileSaveAsDialog dialog(inParent, {MakeFileFilter(typeName, extension)}, 0, name, kFlags);
-        std::optional<UTF16String> path =
-            RunInPresetFolder(dialog, "$$$/VNTOptiboard/PresetExportCaption=Export Preset");
-        if (!path || path->ends_with(extension))
-            return path;
-
-        // A typed name such as "HD 29.97" comes back without the extension, and could not be imported so. When the
-        // file that is really meant exists, the dialog has yet to ask about overwriting it.
-        *path += extension;
-        if (!zkocore::file::Exists(*path))
-            return path;
-        name = ZUP::PathUtils::GetFilePart(*path);
-    }
+    dialogs::OS_FileSaveAsDialog dialog(
+        inParent, {MakeFileFilter(typeName, Kilnhouse::FileBasedPresetHandler::kPresetFileExtensionOnly)}, 0,
+        inProposedName.empty() ? typeName : inProposedName, kFlags);
+    return RunInPresetFolder(dialog, "$$$/VNTOptiboard/PresetExportCaption=Export Preset");
 }
 
 std::optional<UTF16String> RunPresetImportDialog(ui::UI_Node* inParent, const std::vector<PresetFileType>& inTypes)

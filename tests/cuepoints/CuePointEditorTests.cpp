@@ -9,6 +9,7 @@
 #include "VNTTimeline.h"
 
 #include <Kilnhouse/StandardCuePointStore.h>
+#include <zkoui/UI_Button.h>
 
 #include <gmock/gmock.h>
 
@@ -161,11 +162,13 @@ TEST_F(CuePointEditor, OKHandsTheEditsToTheHostAndALaterCancelKeepsThem)
 TEST_F(CuePointEditor, CancelAndTheCloseBoxRestoreWhatWasThere)
 {
     for (const Script& close : {Script([&] { ClickCancel(); }), Script([&] { mDriver.CloseWindow(Window()); })}) {
+        boost::intrusive_ptr<controls::UI_Button> addPair;
         RunAdvanced([&] {
             EditEverything();
+            addPair = &ByID<controls::UI_Button>(kAddPair);
             close();
         });
-        mDriver.Settle();
+        addPair->Click(); // the closed window's editor lives on, but must be inert
         EXPECT_EQ(mDialog->GetCuePoints(), mOriginal);
     }
 }
@@ -248,10 +251,10 @@ TEST_F(CuePointEditor, ALoadReplacesThePointsAndCancelBringsThemBack)
 TEST_F(CuePointEditor, ASaveWritesAFileOrSaysThatItCouldNot)
 {
     RunAdvanced([&] {
-        const SeenFileDialog& seen = mDriver.ExpectFileDialog(SandboxPath("saved"));
+        const SeenFileDialog& seen = mDriver.ExpectFileDialog(SandboxPath("cut.v2"));
         Click(kSave);
         EXPECT_THAT(seen.filters, ElementsAre(u"Cue Point Files (*.xml)"));
-        EXPECT_THAT(FileContent(SandboxPath("saved.xml")), testing::HasSubstr("Intro"));
+        EXPECT_THAT(FileContent(SandboxPath("cut.v2.xml")), testing::HasSubstr("Intro"));
 
         mDriver.ExpectFileDialog(u"/proc/self/points.xml");
         const SeenMessageBox& box = ClickAndAnswer(kSave, kButton_OK);

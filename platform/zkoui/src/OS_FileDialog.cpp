@@ -48,7 +48,16 @@ int OS_FileDialog::RunModal()
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     mPath = chosen ? dialog.selectedFiles().constFirst().toStdU16String() : UTF16String();
+    mChosenExtension = dialog.defaultSuffix().toStdU16String();
     return chosen ? ui::kResponse_OK : ui::kResponse_Cancel;
+}
+
+bool OS_FileDialog::CompletePath()
+{
+    if (mPath.empty() || mChosenExtension.empty() || mPath.ends_with(u'.' + mChosenExtension))
+        return false;
+    mPath += u'.' + mChosenExtension;
+    return true;
 }
 
 void OS_FileDialog::ApplyFilters(QFileDialog& ioDialog) const
@@ -88,6 +97,22 @@ OS_FileSaveAsDialog::OS_FileSaveAsDialog(ui::UI_Node* inParent, FileDialogFilter
     : OS_FileDialog(inParent, std::move(inFilters), inInitialFilter), mDefaultName(std::move(inDefaultName)),
       mFlags(inFlags)
 {
+}
+
+int OS_FileSaveAsDialog::RunModal()
+{
+    for (;;) {
+        const int response = OS_FileDialog::RunModal();
+        if ((mFlags & kFileDialog_RequireExtension) == 0 || !CompletePath())
+            return response;
+
+        // When the file that is really meant exists, the user has yet to be asked about overwriting it.
+        const QFileInfo meant(ToQt(GetPath()));
+        if (!meant.exists())
+            return response;
+        SetDefaultDirectory(meant.path().toStdU16String());
+        mDefaultName = meant.fileName().toStdU16String();
+    }
 }
 
 void OS_FileSaveAsDialog::Configure(QFileDialog& ioDialog) const

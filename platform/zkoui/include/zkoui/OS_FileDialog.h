@@ -20,6 +20,8 @@ enum FileDialogFlags : std::uint32_t {
     kFileDialog_ConfirmOverwrite = 0x2,
     kFileDialog_MustExist = 0x4,            ///< the file to open; the folder to save into always must
     kFileDialog_KeepWorkingDirectory = 0x8, ///< always so on this platform
+    /// Saving adds the chosen type's extension also to a name with a dot in it, such as "HD 29.97".
+    kFileDialog_RequireExtension = 0x100,
 };
 
 /// What the system's file dialogs share. The parent may be null.
@@ -31,12 +33,15 @@ public:
     void SetDefaultDirectory(const UTF16String& inDirectory) { mDirectory = inDirectory; }
 
     /// Answers ui::kResponse_OK when something was chosen, else ui::kResponse_Cancel.
-    int RunModal();
+    virtual int RunModal();
     /// The full path chosen in the last run; empty after Cancel.
     const UTF16String& GetPath() const { return mPath; }
 
 protected:
     explicit OS_FileDialog(ui::UI_Node* inParent, FileDialogFilters inFilters = {}, int inInitialFilter = 0);
+
+    /// Adds the default extension of the type chosen in the last run to the path; false when none was missing.
+    bool CompletePath();
 
 private:
     virtual void Configure(QFileDialog& ioDialog) const = 0;
@@ -49,6 +54,7 @@ private:
     UTF16String mTitle;
     UTF16String mDirectory;
     UTF16String mPath;
+    UTF16String mChosenExtension;
 };
 
 class OS_FileOpenDialog : public OS_FileDialog {
@@ -65,6 +71,8 @@ class OS_FileSaveAsDialog : public OS_FileDialog {
 public:
     OS_FileSaveAsDialog(ui::UI_Node* inParent, FileDialogFilters inFilters, int inInitialFilter,
                         UTF16String inDefaultName, std::uint32_t inFlags);
+
+    int RunModal() override;
 
 private:
     void Configure(QFileDialog& ioDialog) const override;
