@@ -34,6 +34,8 @@ void PlayRound(std::uint32_t inSeed, int inActionCount, Journal& ioJournal)
     const RandomUser user(host, dice, ioJournal, inActionCount);
     while (!user.IsDone())
         host.ShowDialog();
+    std::cout << "Seed " << inSeed << ": " << ioJournal.GetRoundActions() << " actions, "
+              << (ioJournal.HasRoundFailed() ? "failed" : "clean") << std::endl;
 }
 
 TEST(RandomUse, BreaksNothing)
