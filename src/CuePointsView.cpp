@@ -24,9 +24,9 @@ namespace {
 
 constexpr char kTypeKey[] = "$$$/VNT/Optiboard/CuePointType=Type";
 
-/// Shares of a list's width.
-constexpr float kNameShare = 0.4f;
-constexpr float kTimeShare = 0.2f;
+/// Shares of a list's width; they leave a time code and a type uncut in the narrowest window.
+constexpr float kNameShare = 0.35f;
+constexpr float kTimeShare = 0.265f;
 constexpr float kParameterNameShare = 0.5f;
 
 constexpr std::size_t kParameterNameColumn = 0;
