@@ -13,7 +13,7 @@ constexpr float kGapBelowStrip = 3.0f;
 
 } // namespace
 
-VNTTabView::VNTTabView(bool inHasPanelMenu) : mHasPanelMenu(inHasPanelMenu)
+VNTTabView::VNTTabView(bool inHasPanelMenu)
 {
     const auto onAction = [this](TabWell::Action inAction, int inIndex, const RectF& inRect) {
         OnTabWellAction(inAction, inIndex, inRect);

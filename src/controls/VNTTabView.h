@@ -36,8 +36,6 @@ public:
 protected:
     explicit VNTTabView(bool inHasPanelMenu);
 
-    bool HasPanelMenu() const { return mHasPanelMenu; }
-
 private:
     using TabWell = zkoui::controls::UI_TabWell;
 
@@ -47,7 +45,6 @@ private:
 
     boost::intrusive_ptr<TabWell> mTabWell;
     zkoui::ui::UI_SubViewPtr mContent;
-    bool mHasPanelMenu;
     int mSelectedIndex = kNoTab;
     std::vector<int> mTabIDs; ///< In the order of the strip.
 };

@@ -67,12 +67,6 @@ protected:
         Start(u"Glimmer Video");
     }
 
-    template <class T>
-    T& The() const
-    {
-        return UIDriver::Find<T>(Window());
-    }
-
     MultiColumnList& Points() const { return ByID<MultiColumnList>("CuePointsList"); }
     MultiColumnList& Pairs() const { return ByID<MultiColumnList>("ParameterList"); }
     UTF16String PreviewTime() const { return The<VNTUI::TimecodeCtrl>().GetText(); }

@@ -55,15 +55,11 @@ protected:
     }
     std::int32_t Number(UTF16View inIdentifier) const { return Param(inIdentifier)->Read<std::int32_t>(); }
 
-    /// The visible control of that class and accessible name; throws when there is none.
+    /// The control of that class and accessible name; throws when there is none.
     template <class T = UI_HotTextNumber>
     T& Control(const UTF16String& inName) const
     {
-        for (T* control : UIDriver::FindAll<T>(*mTabs)) {
-            if (control->UI_GetAccessibleName() == inName)
-                return *control;
-        }
-        throw std::runtime_error("no control " + zkocore::utility::UTF16to8(inName));
+        return UIDriver::FindByAccessibleName<T>(*mTabs, inName);
     }
 
     /// The names of the controls that the Tab key would visit or skip as disabled, in its order.

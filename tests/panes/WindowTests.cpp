@@ -21,11 +21,7 @@ protected:
 
     UI_HotTextNumber& Field(const UTF16String& inLabel) const
     {
-        for (UI_HotTextNumber* field : UIDriver::FindAll<UI_HotTextNumber>(Pane())) {
-            if (field->UI_GetAccessibleName() == inLabel)
-                return *field;
-        }
-        throw std::runtime_error("no field " + UTF16to8(inLabel));
+        return UIDriver::FindByAccessibleName<UI_HotTextNumber>(Pane(), inLabel);
     }
 
     void ExpectTidyPane() const

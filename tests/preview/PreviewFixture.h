@@ -33,12 +33,6 @@ public:
 /// The whole dialog, with the ways to the parts of its preview side.
 class PreviewFixture : public DialogFixture {
 protected:
-    template <class T>
-    T& The() const
-    {
-        return UIDriver::Find<T>(Window());
-    }
-
     template <class T = UI_Node>
     T& ByToolTip(const UTF16String& inToolTip) const
     {

@@ -50,6 +50,12 @@ protected:
     bool IsOpen() const { return Window().IsOnScreen(); }
     bool Shows(const UTF16String& inText) const { return UIDriver::ShowsText(Window(), inText); }
 
+    template <class T>
+    T& The() const
+    {
+        return UIDriver::Find<T>(Window());
+    }
+
     template <class T = UI_Node>
     T& ByID(const std::string& inNodeID) const
     {

@@ -117,6 +117,11 @@ public:
     {
         return FindWhere<T>(inRoot, inToolTip, [&](UI_Node& inNode) { return inNode.UI_GetToolTip() == inToolTip; });
     }
+    template <typename T = UI_Node>
+    static T& FindByAccessibleName(UI_Node& inRoot, const UTF16String& inName)
+    {
+        return FindWhere<T>(inRoot, inName, [&](UI_Node& inNode) { return inNode.UI_GetAccessibleName() == inName; });
+    }
     /// A visible node has this display text.
     static bool ShowsText(UI_Node& inRoot, const UTF16String& inText);
     /// The node of inNode's window that has the keyboard focus, or null.

@@ -1,4 +1,7 @@
 #include "DialogFixture.h"
+#include "FileClip.h"
+#include "Messages.h"
+#include "TestClips.h"
 
 #include <QApplication>
 
@@ -66,6 +69,30 @@ TEST_F(Reopening, TwoDialogObjectsLeaveNothingBehind)
         std::cout << "The process grew by " << growth / 1024 << " KiB\n";
         EXPECT_LT(growth, kAllowedGrowth);
     }
+}
+
+using Watching = DialogFixture;
+
+TEST_F(Watching, FramesThatWereShownTakeNoMemory)
+{
+    // Together the frames come to some 90 MiB.
+    constexpr int kFrames = 400;
+    constexpr int kWarmUpFrames = 60;
+    Start(u"H.264", host::FileClip::Open(MakeClip("long.mp4", "-f lavfi -i testsrc2=s=320x180:r=25 -frames:v " +
+                                                                  std::to_string(kFrames))));
+    Run([&] {
+        PickPreset(u"Handset 360p");
+        std::int64_t sizeBefore = 0;
+        for (int frame = 1; frame < kFrames; ++frame) {
+            Model().Broadcast(VNTUI::TimelineCurPosChange(VNTUI::TimeStep::Forward));
+            if (frame == kWarmUpFrames)
+                sizeBefore = GetResidentBytes();
+        }
+        EXPECT_TRUE(Shows(u"00:00:15:24"));
+        if (kSizeTellsOfLeaks) {
+            EXPECT_LT(GetResidentBytes() - sizeBefore, kAllowedGrowth);
+        }
+    });
 }
 
 } // namespace
