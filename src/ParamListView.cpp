@@ -1,5 +1,6 @@
 #include "ParamListView.h"
 
+#include "ConstrainedLinkButton.h"
 #include "GroupMessages.h"
 #include "Messages.h"
 #include "ParamAccess.h"
@@ -28,12 +29,18 @@ constexpr double kLabelShare = 0.4;
 /// The controls of one row differ in height, so that their centres may lie this far apart.
 constexpr float kSameLineTolerance = 4.0f;
 
+/// It stands between the width's line and the height's, and must not come between typing the one and the other.
+bool IsLinkButton(const ui::UI_Node& inNode)
+{
+    return dynamic_cast<const VNT::ConstrainedLinkButton*>(&inNode) != nullptr;
+}
+
 /// Makes the Tab key go through the controls line by line, and from left to right in each.
 void SortInReadingOrder(ui::UI_Container& ioView)
 {
     std::vector<float> lines;
     for (std::size_t index = 0; index < ioView.ChildSize(); ++index) {
-        if (const ui::UI_Node* node = ioView.ChildGet(index); node->UI_IsShown())
+        if (const ui::UI_Node* node = ioView.ChildGet(index); node->UI_IsShown() && !IsLinkButton(*node))
             lines.push_back(node->UI_GetLocalRectF().Center().y);
     }
     std::sort(lines.begin(), lines.end());
@@ -42,7 +49,8 @@ void SortInReadingOrder(ui::UI_Container& ioView)
 
     const auto getPlace = [&](const ui::UI_Node& inNode) {
         const PointF center = inNode.UI_GetLocalRectF().Center();
-        return std::pair(std::upper_bound(lines.begin(), lines.end(), center.y), center.x);
+        const auto line = std::upper_bound(lines.begin(), lines.end(), center.y) - lines.begin();
+        return std::pair(line + (IsLinkButton(inNode) ? 1 : 0), center.x);
     };
     ioView.SortChildren([&](const ui::UI_Node& inA, const ui::UI_Node& inB) { return getPlace(inA) < getPlace(inB); });
 }

@@ -63,9 +63,8 @@ bool VNTPreviewWindow::SetFrameData(const std::uint8_t* inPixels, int inRowStep,
 {
     if (!mBuffer.CopyFrom(inPixels, inRowStep, inByteCount))
         return false;
-    mImageFormat =
-        inPixelFormat == Kilnhouse::kPixelFormatARGB ? drawing::kPixelFormat_ARGB32 : drawing::kPixelFormat_BGRA32;
-    UI_Invalidate();
+    ShowBufferAs(inPixelFormat == Kilnhouse::kPixelFormatARGB ? drawing::kPixelFormat_ARGB32
+                                                              : drawing::kPixelFormat_BGRA32);
     return true;
 }
 
@@ -124,6 +123,8 @@ void VNTPreviewWindow::UI_Draw(drawing::DrawContext& ioContext)
         DrawOverFrame(ioContext, *frameToView);
     }
     DrawCaptions(ioContext);
+    if (UI_ShowsKeyboardFocus())
+        ioContext.DrawFocusRing(visible);
 }
 
 bool VNTPreviewWindow::UI_DoMouseEvent(ui::UI_Node* inTarget, const ui::MouseEvent& inEvent)
@@ -149,16 +150,11 @@ void VNTPreviewWindow::DrawOverFrame(drawing::DrawContext&, const ScaleMatrixF&)
 void VNTPreviewWindow::DrawFrame(drawing::DrawContext& ioContext, const ScaleMatrixF& inFrameToView,
                                  const RectF& inClip, float inOpacity) const
 {
-    if (mBuffer.IsEmpty() || mBitsPerPixel < GetBitsPerPixel(mImageFormat))
-        return;
-
-    const drawing::BufferImageP image(ioContext.GetSupplier(), mBuffer.GetWidth(), mBuffer.GetHeight(),
-                                      mBuffer.GetRowStep(), mImageFormat, mBuffer.GetTopRow());
     const drawing::DrawContext::ScopedState state(ioContext);
     zkocore::geom::MatrixF matrix;
     ioContext.ClipRect(inClip);
     ioContext.Transform(inFrameToView.ToMatrix(matrix));
-    ioContext.DrawImage(image, {0, 0}, inOpacity);
+    ioContext.DrawImage(mImage, {0, 0}, inOpacity, drawing::Shrinking::kAveraged);
 }
 
 UTF16String VNTPreviewWindow::DescribeSize(std::string_view inKey, const PointF& inSize)
@@ -171,7 +167,16 @@ void VNTPreviewWindow::AllocateFrameBuffer()
 {
     mBuffer.Allocate(mFrameSize.x, mFrameSize.y, mBitsPerPixel);
     // Only without an alpha byte are the zeros of a cleared buffer black.
-    mImageFormat = drawing::kPixelFormat_BGR24;
+    ShowBufferAs(drawing::kPixelFormat_BGR24);
+}
+
+void VNTPreviewWindow::ShowBufferAs(drawing::PixelFormat inFormat)
+{
+    mImage = {};
+    if (!mBuffer.IsEmpty() && mBitsPerPixel >= GetBitsPerPixel(inFormat)) {
+        mImage = drawing::BufferImageP(UI_GetDrawSupplier(), mBuffer.GetWidth(), mBuffer.GetHeight(),
+                                       mBuffer.GetRowStep(), inFormat, mBuffer.GetTopRow());
+    }
     UI_Invalidate();
 }
 

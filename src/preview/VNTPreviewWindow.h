@@ -53,6 +53,7 @@ protected:
 
 private:
     void AllocateFrameBuffer();
+    void ShowBufferAs(zkoui::drawing::PixelFormat inFormat);
     void LayoutFrame();
     void DrawCaptions(zkoui::drawing::DrawContext& ioContext) const;
 
@@ -60,7 +61,7 @@ private:
     zkoui::PointF mFrameSize{720, 480};
     FrameBuffer mBuffer;
     int mBitsPerPixel = 24;
-    zkoui::drawing::PixelFormat mImageFormat = zkoui::drawing::kPixelFormat_BGR24;
+    zkoui::drawing::ImageP mImage; ///< Over the buffer; made anew whenever that changes.
     STQ::PixelAspectRatio mPixelAspect{10, 11};
     double mMagnification = 1;
     int mZoomCode = kZoomFit;

@@ -80,8 +80,9 @@ void VNTTimeline::UI_Draw(drawing::DrawContext& ioContext)
     ioContext.FillRect(ui::GetColor(ui::kColor_TrackFill),
                        RectF::FromEdges(inHandle.Right(), bar.top, outHandle.left, bar.Bottom()));
 
-    // The thumb's pressed look also shows that the keys go here.
-    const bool pressed = LooksPressed(GetControlState(), controls::kState_Pressed | controls::kState_Focused);
+    if (UI_ShowsKeyboardFocus())
+        ioContext.DrawFocusRing(UI_GetBoundsF());
+    const bool pressed = LooksPressed(GetControlState(), controls::kState_Pressed);
     ioContext.DrawImage(GetThemedImage("P_MarkerButtonMon_9x11", pressed), {std::round(GetThumbRect().left), 0});
 
     if (HasHandles()) {

@@ -106,7 +106,7 @@ TEST_F(FrameSize, TheLinkKeepsTheProportionOfTheCurrentPreset)
 TEST_F(FrameSize, TheLinkButtonFreesTheSidesAndTakesTheNewProportion)
 {
     Open(SizedFormat());
-    const Texts controls{"Basic", "Resize", "Width", "Constrain width/height", "Height", "Lines"};
+    const Texts controls{"Basic", "Resize", "Width", "Height", "Constrain width/height", "Lines"};
     EXPECT_EQ(ListControls(), controls);
     Announce(VNT::PropertyChanged(Param(u"Basic")->GetParamID()));
     EXPECT_EQ(ListControls(), controls);
@@ -151,8 +151,8 @@ TEST_F(FrameSize, AResizingCropFixesTheSizeUntilItEnds)
         EXPECT_EQ(DescribeCurrent(), "Custom 50");
         EXPECT_TRUE(mCropInPreset);
         EXPECT_FALSE(Link().GetValue());
-        EXPECT_EQ(ListControls(), (Texts{"Basic", "Resize (off)", "Width (off)", "Constrain width/height (off)",
-                                         "Height (off)", "Lines"}));
+        EXPECT_EQ(ListControls(), (Texts{"Basic", "Resize (off)", "Width (off)", "Height (off)",
+                                         "Constrain width/height (off)", "Lines"}));
 
         mCommitted.clear();
         mDriver.EnterText(Control(u"Lines"), u"2000");
@@ -163,7 +163,7 @@ TEST_F(FrameSize, AResizingCropFixesTheSizeUntilItEnds)
         mTabs->SelectTabByID(VNTUI::kTab_Video);
         Crop({true, CropType::BlackBorders, kResizingCrop.insets});
         EXPECT_EQ(Size(), "50x30");
-        EXPECT_EQ(ListControls(), (Texts{"Basic", "Resize", "Width", "Constrain width/height", "Height", "Lines"}));
+        EXPECT_EQ(ListControls(), (Texts{"Basic", "Resize", "Width", "Height", "Constrain width/height", "Lines"}));
     }
 }
 

@@ -51,6 +51,24 @@ TEST_F(PreviewDisplay, AWindowIsBlackUntilItGetsAFrameInEitherByteOrder)
     EXPECT_EQ(ColorAt(*window, {0.5f, 0.5f}), 0xFF2010FF);
 }
 
+TEST_F(PreviewDisplay, FineLinesInAFittedFrameBlendEvenly)
+{
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 1080;
+    std::vector<Kilnhouse::Pixel> lines(std::size_t{kWidth} * kHeight, 0xFF000000);
+    for (std::size_t i = 0; i < lines.size(); i += 2)
+        lines[i] = 0xFFFFFFFF;
+
+    const auto window = zkocore::utility::MakeCounted<VNTUI::VNTOutputPreviewWindow>();
+    mDriver.Show(window, 400, 300);
+    window->SetFrameSize({kWidth, kHeight});
+    window->SetBitsPerPixel(32);
+    window->SetFrameData(reinterpret_cast<const std::uint8_t*>(lines.data()), kWidth * 4, lines.size() * 4,
+                         Kilnhouse::kPixelFormatBGRA);
+    for (int x = 900; x < 1000; x += 10)
+        EXPECT_NEAR(ColorAt(*window, {static_cast<float>(x), 500}) & 0xFF, 0x80, 0x20) << x;
+}
+
 TEST_F(PreviewDisplay, AFrameThatCannotBeHadLeavesThePictureBeforeIt)
 {
     const auto clip = ZUP::Make<CountingClip>(u"Damaged", 320, 180);

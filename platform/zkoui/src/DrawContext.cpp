@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "OSSupplier.h"
 #include "QtConversions.h"
+#include "ThemePainting.h"
 
 #include <zkoui/Theme.h>
 
@@ -29,6 +30,13 @@ std::unique_ptr<Canvas> MakeCanvas(SurfaceInterface* inSurface)
 {
     QImage& image = CheckedCast<OSSurface>(inSurface)->GetImage();
     return std::make_unique<Canvas>(image, image.rect());
+}
+
+/// Sampling blends two neighbours each way, and below this scale gives them visibly uneven weights or skips some.
+bool LosesDetail(const QSizeF& inSize, const QSizeF& inShown)
+{
+    constexpr double kSmallestScale = 0.7;
+    return inShown.width() < kSmallestScale * inSize.width() || inShown.height() < kSmallestScale * inSize.height();
 }
 
 } // namespace
@@ -115,7 +123,12 @@ void DrawContext::DrawDivider(const PointF& inLeft, float inWidth)
     FillRect(ui::GetColor(ui::kColor_Divider), {inLeft.x, top + 1, inWidth, 1});
 }
 
-void DrawContext::DrawImage(const ImageP& inImage, const PointF& inTopLeft, float inOpacity)
+void DrawContext::DrawFocusRing(const RectF& inRect)
+{
+    ui::PaintFocusRing(mCanvas->GetPainter(), ToQt(inRect), controls::kState_Focused);
+}
+
+void DrawContext::DrawImage(const ImageP& inImage, const PointF& inTopLeft, float inOpacity, Shrinking inShrinking)
 {
     if (!inImage)
         return;
@@ -135,7 +148,13 @@ void DrawContext::DrawImage(const ImageP& inImage, const PointF& inTopLeft, floa
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setOpacity(inOpacity);
-    painter.drawImage(QRectF(0, 0, image.GetWidth(), image.GetHeight()), image.GetImage(scale));
+
+    const QRectF target(0, 0, image.GetWidth(), image.GetHeight());
+    const QSizeF shown = painter.worldTransform().mapRect(target).size() * scale;
+    if (inShrinking == Shrinking::kAveraged && LosesDetail(target.size(), shown))
+        painter.drawImage(target, image.GetReduced(shown.boundedTo(target.size()).toSize().expandedTo({1, 1})));
+    else
+        painter.drawImage(target, image.GetImage(scale));
 }
 
 void DrawContext::DrawText(const FontP& inFont, const ColorRGBA& inColor, const UTF16String& inText,

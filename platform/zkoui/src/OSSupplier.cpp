@@ -115,6 +115,13 @@ UTF16String OSFont::Truncate(const UTF16String& inText, float inWidth, int inTru
     return Metrics(*this).elidedText(ToQt(inText), mode, inWidth).toStdU16String();
 }
 
+const QImage& OSImage::GetReduced(const QSize& inSize) const
+{
+    if (mReduced.size() != inSize && !mImage.isNull())
+        mReduced = mImage.scaled(inSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return mReduced;
+}
+
 OSSurface::OSSurface(int inWidth, int inHeight)
     : mImage(std::max(inWidth, 1), std::max(inHeight, 1), QImage::Format_ARGB32_Premultiplied)
 {

@@ -54,10 +54,13 @@ public:
 
     const QImage& GetImage(double inScale) const { return inScale > 1.0 && !mDoubled.isNull() ? mDoubled : mImage; }
     bool IsUpsideDown() const { return mUpsideDown; }
+    /// The image with its pixels averaged down to a size. The latest one is kept.
+    const QImage& GetReduced(const QSize& inSize) const;
 
 private:
     QImage mImage;
     QImage mDoubled;
+    mutable QImage mReduced;
     bool mUpsideDown;
 };
 

@@ -4,6 +4,8 @@
 #include "QtConversions.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace zkoui::dialogs {
 
@@ -28,6 +30,18 @@ QString ToNameFilter(const FileDialogFilterInfo& inFilter)
     return description.endsWith(pattern) ? description : description + u' ' + pattern;
 }
 
+/// Qt's own dialog starts with columns too narrow for their sizes and dates. The desktop's dialog has no such list.
+void FitColumns(QFileDialog& ioDialog)
+{
+    constexpr QSize kSize(720, 440);
+    ioDialog.resize(kSize);
+    if (const auto* list = ioDialog.findChild<QTreeView*>()) {
+        list->header()->setStretchLastSection(false);
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 } // namespace
 
 OS_FileDialog::OS_FileDialog(ui::UI_Node* inParent, FileDialogFilters inFilters, int inInitialFilter)
@@ -45,6 +59,7 @@ int OS_FileDialog::RunModal()
     ApplyFilters(dialog);
     Configure(dialog);
     Toolkit::Get().ApplyWindowTheme(dialog);
+    FitColumns(dialog);
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     mPath = chosen ? dialog.selectedFiles().constFirst().toStdU16String() : UTF16String();

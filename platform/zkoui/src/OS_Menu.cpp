@@ -30,7 +30,7 @@ void OS_Menu::SetItemChecked(int inID, bool inChecked)
 bool OS_Menu::IsItemChecked(int inID) const
 {
     return std::any_of(mItems.begin(), mItems.end(),
-                       [&](const Item& inItem) { return inItem.id == inID && inItem.checked; });
+                       [&](const Item& inItem) { return inItem.id == inID && inItem.checked.value_or(false); });
 }
 
 void OS_Menu::SetItemEnabled(int inID, bool inEnabled)
@@ -55,8 +55,8 @@ std::optional<int> OS_Menu::RunContextMenu(UI_Node* inNode, const PointF& inPoin
     for (const Item& item : mItems) {
         QAction* action = item.id ? menu.addAction(ToQtCaption(item.text)) : menu.addSeparator();
         action->setData(item.id.value_or(0));
-        action->setCheckable(item.checked);
-        action->setChecked(item.checked);
+        action->setCheckable(item.checked.has_value());
+        action->setChecked(item.checked.value_or(false));
         action->setEnabled(item.enabled);
     }
     Toolkit::Get().ApplyWindowTheme(menu);

@@ -18,6 +18,9 @@ namespace zkoui::ui {
 
 namespace {
 
+/// The user's latest press was a key's, not a mouse button's.
+bool sUsesKeyboard = false;
+
 std::unordered_set<Peer*>& RetiredPeers()
 {
     static std::unordered_set<Peer*> peers;
@@ -165,7 +168,7 @@ bool Peer::InterceptInput(QEvent& ioEvent)
     switch (ioEvent.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        mShowsFocus = false;
+        mShowsFocus = sUsesKeyboard = false;
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
@@ -173,6 +176,8 @@ bool Peer::InterceptInput(QEvent& ioEvent)
         DispatchPointer(*mNode, static_cast<QSinglePointEvent&>(ioEvent));
         break;
     case QEvent::KeyPress:
+        sUsesKeyboard = true;
+        [[fallthrough]];
     case QEvent::KeyRelease:
         DispatchKey(*mNode, static_cast<QKeyEvent&>(ioEvent));
         break;
@@ -208,9 +213,10 @@ void Peer::Paint(QPaintEvent& ioEvent)
 
 void Peer::FocusChanged(QFocusEvent& ioEvent)
 {
-    const Qt::FocusReason reason = ioEvent.reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-        mShowsFocus = ioEvent.gotFocus() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+    // Qt moves the focus before it delivers the press.
+    if (ioEvent.reason() == Qt::MouseFocusReason)
+        sUsesKeyboard = false;
+    mShowsFocus = ioEvent.gotFocus() && sUsesKeyboard;
     HandleNatively(ioEvent);
     if (mNode)
         Deliver(*mNode, [this] { mNode->UI_NodeChanged(kNodeChange_Focus); });

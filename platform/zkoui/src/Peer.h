@@ -36,7 +36,7 @@ public:
     /// Deletes the widget, as soon as that is safe.
     void Retire();
 
-    /// The focus came by the Tab key.
+    /// The focus came by a key, or was handed on while the user was working with the keyboard.
     bool ShowsFocus() const { return mShowsFocus && mWidget.hasFocus(); }
     /// Pointer events that the node's hook declines still go to the widget.
     bool OwnsPointer() const { return mOwnsPointer; }

@@ -111,6 +111,9 @@ void PaintMark(QPainter& ioPainter, const QRectF& inRect, Mark inMark, std::uint
 
     if (inMark == Mark::kTick) {
         PaintBox(ioPainter, inRect, fill, outline);
+        // Many a box has no caption to show the focus.
+        if (Has(inState, kState_Focused))
+            PaintBox(ioPainter, inRect.adjusted(1, 1, -1, -1), Qt::NoBrush, ThemeColor(kColor_HotText));
         if (on)
             PaintStroke(ioPainter, inRect.center(), {{{-3.0, 0.2}, {-0.9, 2.4}, {3.0, -2.4}}}, ink);
         return;

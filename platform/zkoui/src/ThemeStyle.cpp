@@ -5,6 +5,7 @@
 #include <zkoui/UI_TabWell.h>
 
 #include <QDialogButtonBox>
+#include <QPlainTextEdit>
 #include <QStyleOption>
 
 namespace zkoui::ui {
@@ -19,6 +20,8 @@ constexpr int kTabPadding = 10;
 constexpr int kTabScrollButtonWidth = 18;
 constexpr int kMenuItemHeight = 21;
 constexpr int kMessageIconSize = 32;
+/// Keeps what is square inside a frame off its round corners.
+constexpr int kRoundFrameWidth = 2;
 constexpr QSize kSmallestButton(80, 22);
 
 std::uint32_t ToControlState(const QStyleOption& inOption)
@@ -38,6 +41,11 @@ std::uint32_t ToControlState(const QStyleOption& inOption)
             state |= flag;
     }
     return state;
+}
+
+bool IsMultilineField(const QWidget* inWidget)
+{
+    return qobject_cast<const QPlainTextEdit*>(inWidget) != nullptr;
 }
 
 /// The scroll bars have no arrows: the thumb travels the whole length.
@@ -151,6 +159,24 @@ QPalette MakeThemePalette()
     return palette;
 }
 
+QIcon MakeWindowIcon()
+{
+    constexpr int kSize = 64;
+    constexpr double kRadius = 12;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeColor(kColor_Selection));
+    painter.drawRoundedRect(pixmap.rect(), kRadius, kRadius);
+    painter.setBrush(ThemeColor(kColor_SelectedText));
+    painter.drawPolygon(QPolygonF({{22, 14}, {50, 32}, {22, 50}}));
+    painter.end();
+    return pixmap;
+}
+
 ThemeStyle::ThemeStyle() : QProxyStyle(QStringLiteral("fusion")) {}
 
 void ThemeStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* inOption, QPainter* ioPainter,
@@ -160,7 +186,8 @@ void ThemeStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* i
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(inOption);
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(inOption);
 
-    if (inElement == PE_PanelLineEdit && frame && frame->lineWidth > 0)
+    if ((inElement == PE_PanelLineEdit && frame && frame->lineWidth > 0) ||
+        (inElement == PE_Frame && IsMultilineField(inWidget)))
         PaintField(*ioPainter, inOption->rect, state);
     else if (inElement == PE_Frame)
         PaintBox(*ioPainter, inOption->rect, Qt::NoBrush,
@@ -179,8 +206,12 @@ void ThemeStyle::drawPrimitive(PrimitiveElement inElement, const QStyleOption* i
 void ThemeStyle::drawControl(ControlElement inElement, const QStyleOption* inOption, QPainter* ioPainter,
                              const QWidget* inWidget) const
 {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(inOption);
     if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(inOption); tab && inElement == CE_TabBarTab)
         PaintTab(*ioPainter, *tab);
+    else if (inElement == CE_MenuItem && item && item->menuItemType == QStyleOptionMenuItem::Separator)
+        ioPainter->fillRect(item->rect.left(), item->rect.center().y(), item->rect.width(), 1,
+                            ThemeColor(kColor_Divider));
     else
         QProxyStyle::drawControl(inElement, inOption, ioPainter, inWidget);
 }
@@ -235,6 +266,8 @@ QIcon ThemeStyle::standardIcon(StandardPixmap inIcon, const QStyleOption* inOpti
 int ThemeStyle::pixelMetric(PixelMetric inMetric, const QStyleOption* inOption, const QWidget* inWidget) const
 {
     switch (inMetric) {
+    case PM_DefaultFrameWidth:
+        return IsMultilineField(inWidget) ? kRoundFrameWidth : QProxyStyle::pixelMetric(inMetric, inOption, inWidget);
     case PM_ScrollBarExtent:
         return kScrollBarWidth;
     case PM_TabBarTabHSpace:
@@ -260,6 +293,8 @@ int ThemeStyle::styleHint(StyleHint inHint, const QStyleOption* inOption, const 
     case SH_EtchDisabledText:
     case SH_UnderlineShortcut:
         return 0;
+    case SH_ComboBox_PopupFrameStyle:
+        return QFrame::StyledPanel | QFrame::Plain;
     case SH_DialogButtonLayout:
         // OK before Cancel, as in the dialogs built from layouts.
         return QDialogButtonBox::WinLayout;

@@ -5,6 +5,8 @@
 namespace zkoui::ui {
 
 QPalette MakeThemePalette();
+/// A play sign, for a program that has no Qt application and so no icon of its own.
+QIcon MakeWindowIcon();
 
 /// Gives the widgets that Qt draws (text fields, scroll bars, tabs, menus, boxes) the look of the toolkit's controls.
 class ThemeStyle : public QProxyStyle {

@@ -84,6 +84,7 @@ void Toolkit::StartOwnApplication()
     QApplication::setStyle(new ui::ThemeStyle);
     QApplication::setPalette(ui::MakeThemePalette());
     QApplication::setFont(GetFont(StandardFont()));
+    QApplication::setWindowIcon(ui::MakeWindowIcon());
     QToolTip::setPalette(QApplication::palette());
 }
 

@@ -41,7 +41,7 @@ std::uint32_t UI_Control::GetControlState() const
 {
     if (UI_IsDisabled())
         return kState_Disabled;
-    return (UI_IsMouseOver() ? kState_Hover : 0U) | (GetPeer().ShowsFocus() ? kState_Focused : 0U);
+    return (UI_IsMouseOver() ? kState_Hover : 0U) | (UI_ShowsKeyboardFocus() ? kState_Focused : 0U);
 }
 
 void UI_Control::BeginInteractiveChange()

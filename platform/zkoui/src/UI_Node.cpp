@@ -212,6 +212,11 @@ bool UI_Node::UI_HasKeyboardFocus() const
     return widget->window()->focusWidget() == widget;
 }
 
+bool UI_Node::UI_ShowsKeyboardFocus() const
+{
+    return mPeer->ShowsFocus();
+}
+
 void UI_Node::YieldKeyboardFocus(UI_Node* inHeir)
 {
     const QWidget* widget = UI_GetPlatformView();

@@ -171,8 +171,9 @@ void UI_SliderT<T>::UI_Draw(drawing::DrawContext& ioContext)
     const bool lit = (state & (kState_Hover | kState_Pressed)) != 0;
     const ColorID resting = disabled ? kColor_DisabledText : lit ? kColor_SelectedText : kColor_Text;
     QPainter& painter = PainterOf(ioContext);
+    PaintFocusRing(painter, ToQt(UI_GetBoundsF()), state);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(ThemeColor((state & kState_Focused) != 0 ? kColor_HotText : resting));
+    painter.setBrush(ThemeColor(resting));
     painter.drawEllipse(QPointF(thumb.Center().x, track.Center().y), thumb.width / 2, thumb.width / 2);
 }
 

@@ -10,6 +10,12 @@ namespace zkoui::drawing {
 
 class Canvas;
 
+/// How an image is drawn much smaller than it is.
+enum class Shrinking {
+    kSampled,  ///< quick, but fine detail flickers and forms patterns
+    kAveraged, ///< every pixel counts; the image keeps the result, so its pixels must not change afterwards
+};
+
 /// Draws, antialiased, on a node or a surface. A line 1 wide is sharp when its coordinates end in .5.
 class DrawContext {
 public:
@@ -47,8 +53,12 @@ public:
     /// The theme's horizontal rule, 2 high with its top at inLeft.y.
     void DrawDivider(const PointF& inLeft, float inWidth);
 
+    /// The theme's sign of the keyboard focus, just inside inRect.
+    void DrawFocusRing(const RectF& inRect);
+
     /// An empty handle draws nothing.
-    void DrawImage(const ImageP& inImage, const PointF& inTopLeft, float inOpacity = 1.0f);
+    void DrawImage(const ImageP& inImage, const PointF& inTopLeft, float inOpacity = 1.0f,
+                   Shrinking inShrinking = Shrinking::kSampled);
 
     /// One line of text that starts at a point of its baseline.
     void DrawText(const FontP& inFont, const ColorRGBA& inColor, const UTF16String& inText, const PointF& inBaseline);

@@ -29,7 +29,7 @@ private:
     struct Item {
         std::optional<int> id; ///< none for a separator
         UTF16String text;
-        bool checked = false;
+        std::optional<bool> checked = {}; ///< nothing for a plain command
         bool enabled = true;
     };
 

@@ -99,6 +99,8 @@ public:
     void UI_SetKeyboardFocus();
     /// The node has the focus whenever its window is active.
     bool UI_HasKeyboardFocus() const;
+    /// The node has the focus and should draw that: it got it while the user was working with the keyboard.
+    bool UI_ShowsKeyboardFocus() const;
 
     void UI_Invalidate();
     void UI_Invalidate(const RectF& inRect);
