@@ -15,13 +15,13 @@ namespace test {
 
 namespace {
 
+using Kilnhouse::FileBasedPresetHandler;
 using zkocore::UTF16String;
 using zkocore::utility::UTF16to8;
 using ZUP::Time;
 
-/// Those with cue points and with audiences have more to try.
-constexpr const char16_t* kFormats[] = {u"AVI",           u"H.264",         u"Glimmer Video",  u"Glimmer Video",
-                                        u"Windows Media", u"Windows Media", u"Waveform Audio", u"PNG Image"};
+constexpr const char16_t* kFormats[] = {u"AVI",           u"H.264",          u"Glimmer Video",
+                                        u"Windows Media", u"Waveform Audio", u"PNG Image"};
 
 const host::ClipInfo kClips[] = {
     {u"Wide", 320, 180, {}, ZUP::kFrameRate_VideoPAL, Time::FromSeconds(10)},
@@ -62,9 +62,17 @@ void RandomHost::WriteFiles()
     for (const auto& [name, content] : kFiles)
         WriteSandboxFile(name, content);
     for (const char16_t* format : kFormats) {
-        const auto presets = Kilnhouse::CreatePresetManagerContext(FindModule(format))->GetSystemPresets();
-        Kilnhouse::FileBasedPresetHandler::WritePresetToFile(mDice.Pick(presets),
-                                                             SandboxPath("files/" + UTF16to8(format) + ".epr"));
+        const KXR::ModuleRef module = FindModule(format);
+        const Kilnhouse::PresetRef preset =
+            mDice.Pick(Kilnhouse::CreatePresetManagerContext(module)->GetSystemPresets())->Clone();
+        FileBasedPresetHandler::WritePresetToFile(preset, SandboxPath("files/" + UTF16to8(format) + ".epr"));
+
+        const UTF16String folder = host::UserPresetFolders().GetUserPresetFolder(module);
+        std::filesystem::create_directories(UTF16to8(folder));
+        for (const UTF16String name : {u"Mine", u"1"}) {
+            preset->SetName(name);
+            FileBasedPresetHandler::WritePresetToFile(preset, folder + u"/" + name + u".epr");
+        }
     }
     const std::string whole = FileContent(SandboxPath("files/AVI.epr"));
     WriteSandboxFile("files/cut.epr", whole.substr(0, whole.size() / 2));
@@ -88,7 +96,8 @@ UTF16String RandomHost::PickPath()
 
 RandomHost::DialogRef RandomHost::MakeDialog()
 {
-    const KXR::ModuleRef module = mDice.OneIn(4) ? nullptr : FindModule(mDice.Pick(kFormats));
+    const char16_t* format = mInterest->format || mDice.OneIn(4) ? mInterest->format : mDice.Pick(kFormats);
+    const KXR::ModuleRef module = format ? FindModule(format) : nullptr;
     const DialogRef dialog = ZUP::Make<VNT::VNTSettingsDlg>();
     mJournal.Note("The host makes a dialog object");
     dialog->Initialize(nullptr, std::make_unique<host::UserPresetFolders>(), module,
@@ -159,7 +168,8 @@ void RandomHost::ShowDialog()
 {
     *mScript = {};
     DialogRef& dialog = mDialogs.at(mDice.Between(0, 1));
-    if (!dialog || mDice.OneIn(3))
+    mInterest = &PickInterest(mDice);
+    if (!dialog || mInterest->format || mDice.OneIn(4))
         dialog = MakeDialog();
     mShown = dialog.Get();
     SetUpWindow();

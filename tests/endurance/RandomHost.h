@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dice.h"
+#include "Interest.h"
 #include "Journal.h"
 #include "ScriptedCallbacks.h"
 #include "ScriptedHost.h"
@@ -22,6 +23,7 @@ public:
     /// The object whose window is open.
     VNT::VNTSettingsDlg& GetShown() const { return *mShown; }
 
+    const Interest& GetInterest() const { return *mInterest; }
     int GetRunCount() const { return mRunCount; }
 
     /// Has a second thread raise an event while the caller goes on.
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<CallbackScript> mCallbacks = std::make_shared<CallbackScript>();
     std::array<DialogRef, 2> mDialogs;
     VNT::VNTSettingsDlg* mShown = nullptr;
+    const Interest* mInterest = nullptr;
     int mRunCount = 0;
     std::thread mEventThread;
 };

@@ -2,6 +2,7 @@
 
 #include "InputDevices.h"
 #include "RandomHost.h"
+#include "Screen.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,7 +57,7 @@ private:
 
     // RandomUserActions.cpp. Each plans the steps of an action in mWindow, and describes it.
     void PlanWork();
-    QWidget& PickTarget(bool (*inSuits)(const QWidget&) = nullptr);
+    QWidget& PickTarget(const WidgetTest& inSuits = {});
     std::string Aim(QWidget& inWidget);
     std::uint32_t PickModifiers();
     std::string Click();
@@ -83,7 +84,6 @@ private:
     InputDevices mInput;
     QPoint mPointer;
     QPointer<QWidget> mWindow; ///< Of the action under way.
-    QPointer<QWidget> mArea;
     std::deque<Step> mSteps;
     int mRestingTurns = 0;
     State mState;

@@ -1,10 +1,8 @@
 #include "RandomUser.h"
 
-#include "CuePointsView.h"
 #include "Screen.h"
 
 #include <zkoui/UI_Button.h>
-#include <zkoui/UI_ScrollView.h>
 #include <zkoui/UI_TabWell.h>
 
 #include <QApplication>
@@ -77,11 +75,6 @@ std::string DescribeModifiers(std::uint32_t inModifiers)
            ((inModifiers & kModifier_Control) != 0 ? "Ctrl+" : "") + ((inModifiers & kModifier_Alt) != 0 ? "Alt+" : "");
 }
 
-bool IsPane(const QWidget& inWidget)
-{
-    return AsNode<UI_ScrollView>(inWidget) || AsNode<UI_TabWell>(inWidget) || AsNode<VNTUI::CuePointsView>(inWidget);
-}
-
 /// Views that draw their own content, where there may be something to drag.
 bool IsCanvas(const QWidget& inWidget)
 {
@@ -120,13 +113,15 @@ void RandomUser::PlanWork()
     mJournal.Action(action.kind, (this->*action.plan)());
 }
 
-/// The user dwells on one part of the window, since most states take several actions in the same place to reach.
-QWidget& RandomUser::PickTarget(bool (*inSuits)(const QWidget&))
+QWidget& RandomUser::PickTarget(const WidgetTest& inSuits)
 {
-    if (!mArea || !mArea->isVisible() || mArea->window() != mWindow || mDice.OneIn(8))
-        mArea = mDice.OneIn(2) ? mWindow.data() : &PickWidget(*mWindow, mDice, IsPane);
-    QWidget& target = PickWidget(*mArea, mDice, inSuits);
-    return &target != mArea ? target : PickWidget(*mWindow, mDice, inSuits);
+    if (!mDice.OneIn(3)) {
+        QWidget& place = PickWidget(*mWindow, mDice, mHost.GetInterest().isPlace);
+        QWidget& target = PickWidget(place, mDice, inSuits);
+        if (!inSuits || inSuits(target))
+            return target;
+    }
+    return PickWidget(*mWindow, mDice, inSuits);
 }
 
 std::string RandomUser::Aim(QWidget& inWidget)

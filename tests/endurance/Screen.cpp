@@ -24,11 +24,14 @@ struct Candidate {
 int GetWeight(const QWidget& inWidget, bool inIsSought)
 {
     constexpr int kBackground = 1;
+    constexpr int kWayOut = 3;
     constexpr int kUsable = 12;
 
     const UI_Node* node = UI_Node::FromPlatformView(&inWidget);
     if (!inWidget.isEnabled() || (node && node->UI_IsDisabled()))
         return kBackground;
+    if (node && (node->UI_GetDisplayText() == u"OK" || node->UI_GetDisplayText() == u"Cancel"))
+        return kWayOut;
     if (inIsSought || (node ? node->UI_WantsKeyboardFocus() : inWidget.focusPolicy() != Qt::NoFocus))
         return kUsable;
     const bool isLabel =
@@ -36,7 +39,7 @@ int GetWeight(const QWidget& inWidget, bool inIsSought)
     return isLabel || inWidget.findChild<QWidget*>() ? kBackground : kUsable;
 }
 
-void ListCandidates(const QWidget& inParent, bool (*inSuits)(const QWidget&), std::vector<Candidate>& ioCandidates)
+void ListCandidates(const QWidget& inParent, const WidgetTest& inSuits, std::vector<Candidate>& ioCandidates)
 {
     for (QWidget* child : inParent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || !child->isVisible() || !inParent.rect().intersects(child->geometry()))
@@ -64,7 +67,7 @@ QWidget* GetFrontWindow()
     return popup ? popup : QApplication::activeModalWidget();
 }
 
-QWidget& PickWidget(QWidget& inArea, Dice& ioDice, bool (*inSuits)(const QWidget&))
+QWidget& PickWidget(QWidget& inArea, Dice& ioDice, const WidgetTest& inSuits)
 {
     std::vector<Candidate> candidates;
     ListCandidates(inArea, inSuits, candidates);
