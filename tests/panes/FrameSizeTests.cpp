@@ -2,6 +2,7 @@
 #include "PaneFixture.h"
 
 #include "ConstrainedLinkButton.h"
+#include "ParamAccess.h"
 #include "PatternClip.h"
 
 namespace test {
@@ -165,6 +166,21 @@ TEST_F(FrameSize, AResizingCropFixesTheSizeUntilItEnds)
         EXPECT_EQ(Size(), "50x30");
         EXPECT_EQ(ListControls(), (Texts{"Basic", "Resize", "Width", "Height", "Constrain width/height", "Lines"}));
     }
+}
+
+TEST_F(FrameSize, AnExporterThatInsistsOnItsOwnWidthIsNotAskedForEver)
+{
+    Open(SizedFormat());
+    AddPreview();
+    int offers = 0;
+    mScript->onParamChanged = [&](UTF16View inParam) {
+        if (inParam == kVideoWidthParam && ++offers < 100)
+            VNT::WriteParam(Param(kVideoWidthParam), 48);
+        return true;
+    };
+    Crop(kResizingCrop);
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(Size(), "48x30");
 }
 
 TEST_F(FrameSize, TheCroppedWidthIsInSquarePixelsAndNeedsNoResizeSwitch)

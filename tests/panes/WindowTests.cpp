@@ -5,6 +5,7 @@
 #include "TestFormats.h"
 #include "UIText.h"
 
+#include <zkoui/UI_Checkbox.h>
 #include <zkoui/UI_HotTextNumber.h>
 #include <zkoui/UI_StaticText.h>
 #include <zkoui/UI_TabWell.h>
@@ -76,6 +77,21 @@ TEST_F(PanesInTheWindow, AnEditReachesThePresetTheSummaryAndTheDescriptionBar)
         mDriver.EnterText(Field(u"Frame Width"), u"640");
         EXPECT_EQ(PresetPopup().UI_GetDisplayText(), u"Custom");
         EXPECT_TRUE(Shows(u"640x360, 25 fps, Progressive, High profile"));
+    });
+}
+
+TEST_F(PanesInTheWindow, AfterASourceChangeTheyEditTheNewExporter)
+{
+    Start(u"H.264");
+    AddSource();
+    RunAdvanced([&] {
+        PickPreset(u"Handset 360p");
+        Model().SetCurrentSource(1);
+        EXPECT_EQ(PresetPopup().UI_GetDisplayText(), u"Handset 360p");
+
+        mDriver.ClickTab(Window(), u"Filters");
+        mDriver.Click(UIDriver::Find<UI_Checkbox>(Pane()));
+        EXPECT_FALSE(Model().GetEncoder()->GetFilterGroup()->FindParam(u"Blur")->IsDisabled());
     });
 }
 

@@ -1,4 +1,5 @@
 #include "FormatList.h"
+#include "ModelFixture.h"
 #include "ParamAccess.h"
 #include "Params.h"
 #include "PreviewFixture.h"
@@ -75,7 +76,13 @@ TEST_F(Crop, EveryKindOfEditIsInThePresetAtOnce)
         EXPECT_TRUE(ByToolTip(kProportions).UI_IsDisabled() && ByToolTip(kProportions).UI_IsVisible());
         EXPECT_EQ(PresetPopup().UI_GetDisplayText(), u"HD 720p 25");
 
+        bool inFirstCopy = false;
+        const MessageTap tap(Model().GetStationID(), [&](const ZUP::Message& inMessage) {
+            if (const auto* selection = inMessage.As<VNT::SelectNewPreset>())
+                inFirstCopy = selection->preset.GetPresetRef()->GetCropEnabled();
+        });
         ToggleCrop();
+        EXPECT_TRUE(inFirstCopy);
         EXPECT_EQ(PresetPopup().UI_GetDisplayText(), u"Custom");
         EXPECT_EQ(HostCrop(), (CropSettings{true}));
 
@@ -85,6 +92,9 @@ TEST_F(Crop, EveryKindOfEditIsInThePresetAtOnce)
         EXPECT_EQ(HostCrop().insets, (CropInsets{30, 20, 100, 0}));
         Pick(kProportions, u"4:3");
         EXPECT_EQ(HostCrop().insets, (CropInsets{30, 20, 76, 0}));
+        mDriver.Click(ByID("Video"));
+        mDriver.Click(ByID("Video"));
+        EXPECT_EQ(ByToolTip(kProportions).UI_GetDisplayText(), u"4:3");
         DragCrop({100, 100}, {900, -50});
         EXPECT_EQ(HostCrop().insets, (CropInsets{106, 0, 0, 20}));
         EXPECT_EQ(Fields(), u"106 0 0 20 ");
