@@ -86,6 +86,7 @@ TEST_F(XMP, ABadPacketRaisesAndLeavesTheOldOne)
         "<!DOCTYPE r [<!ENTITY e 'x'>]>" + PacketWith("<t:a>&e;</t:a>"),
         PacketWith(deep),
         PacketWith("<a>no namespace</a>"),
+        PacketWith("<t:s t:-='1'/>"),
         PacketWith("<t:a>1</t:a><t:a>2</t:a>"),
         PacketWith("<t:a>text<rdf:Bag/></t:a>"),
         PacketWith("<t:a><rdf:Bag><t:b/></rdf:Bag></t:a>"),

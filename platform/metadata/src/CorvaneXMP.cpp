@@ -2,8 +2,6 @@
 
 #include "XmpPacket.h"
 
-#include <QRegularExpression>
-
 #include <atomic>
 #include <cmath>
 
@@ -56,11 +54,10 @@ void RequireNoOptions(std::uint32_t inOptions)
 
 Name MakeName(const char* inNamespace, const char* inLocal)
 {
-    static const QRegularExpression sXmlName(R"(\A[\p{L}_][\p{L}\p{Nd}._-]*\z)");
     Name name{inNamespace, inLocal};
     if (name.uri.isEmpty() || name.uri == kNamespaceRDF || name.uri == kNamespaceXML)
         throw Failure(kErrorBadSchema, "Not the namespace of a schema");
-    if (!sXmlName.match(name.local).hasMatch())
+    if (!IsXmlName(name.local))
         throw Failure(kErrorBadParameter, "Not a property name");
     return name;
 }

@@ -1,5 +1,6 @@
 #include "XmpPacket.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -45,6 +46,12 @@ struct LeafLister {
 
 } // namespace
 
+bool IsXmlName(const QString& inText)
+{
+    static const QRegularExpression sName(R"(\A[\p{L}_][\p{L}\p{M}\p{Nd}\x{B7}._-]*\z)");
+    return sName.match(inText).hasMatch();
+}
+
 const Property* Find(const std::vector<Property>& inProperties, const Name& inName)
 {
     const auto found = std::find_if(inProperties.begin(), inProperties.end(),
@@ -86,7 +93,7 @@ Prefixes Packet::AssignPrefixes() const
         if (!entry->isEmpty())
             continue;
         QString prefix = wishes.value(entry.key());
-        while (prefix.isEmpty() || taken.contains(prefix))
+        while (!IsXmlName(prefix) || taken.contains(prefix))
             prefix = QString("ns%1").arg(++number);
         taken.insert(prefix);
         *entry = prefix;

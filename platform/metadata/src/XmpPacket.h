@@ -29,6 +29,9 @@ struct Name {
     bool operator==(const Name&) const = default;
 };
 
+/// Whether the text can be a prefix or a local name.
+bool IsXmlName(const QString& inText);
+
 inline Name RdfName(const char* inLocal)
 {
     return {kNamespaceRDF, inLocal};

@@ -29,7 +29,11 @@ struct XmlElement {
 template <class Token>
 Name NameOf(const Token& inToken)
 {
-    return {inToken.namespaceUri().toString(), inToken.name().toString()};
+    // The reader lets some names through that it would refuse once they are written in another place.
+    Name name{inToken.namespaceUri().toString(), inToken.name().toString()};
+    if (!IsXmlName(name.local))
+        Refuse("it has a name that XML does not allow.");
+    return name;
 }
 
 /// Reads the content of the element, or of the document, that the reader has just entered.
