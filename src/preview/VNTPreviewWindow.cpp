@@ -19,6 +19,7 @@ constexpr drawing::ColorRGBA kBackgroundColor{0.2941f, 0.2941f, 0.2941f};
 constexpr drawing::ColorRGBA kCaptionColor{0.6902f, 0.6902f, 0.6902f};
 constexpr float kCaptionHeight = 15;
 constexpr float kCaptionMargin = 15;
+constexpr float kCaptionPadding = 4;
 constexpr float kSmallestDisplayedSide = 1e-6f;
 
 int GetBitsPerPixel(drawing::PixelFormat inFormat)
@@ -202,6 +203,9 @@ void VNTPreviewWindow::DrawCaptions(drawing::DrawContext& ioContext) const
     const float outputRight = visible.width - kCaptionMargin;
     const RectF output = RectF::FromEdges(std::max(outputRight - widthOf(mOutputCaption), source.Right()), source.top,
                                           outputRight, source.Bottom());
+    // A zoomed frame reaches under the captions.
+    for (RectF box : {source, output})
+        ioContext.FillRect(kBackgroundColor, box.Inset(-kCaptionPadding, 0));
     ioContext.DrawTextInRect(font, kCaptionColor, mSourceCaption, source);
     ioContext.DrawTextInRect(font, kCaptionColor, mOutputCaption, output, kAlign_Right);
 }

@@ -1,11 +1,10 @@
 // The whole window, worked by keyboard alone.
 #include "DialogFixture.h"
 
-#include <zkoui/UI_HotTextNumber.h>
-#include <zkoui/UI_RadioButton.h>
+#include <zkoui/UI_Button.h>
+#include <zkoui/UI_HotText.h>
 #include <zkoui/UI_Slider.h>
 #include <zkoui/UI_TabWell.h>
-#include <zkoui/UI_TextButton.h>
 #include <zkoui/UI_TextEdit.h>
 
 #include <set>
@@ -40,18 +39,9 @@ protected:
         for (UI_Node* node : UIDriver::FindAll(Window())) {
             if (IsAnyOf<UI_Button, UI_HotText, UI_Popup, UI_SliderT<double>, UI_TextEdit>(node) &&
                 !node->UI_IsDisabled()) {
-                EXPECT_TRUE(reached.contains(node) || IsBesideAStop(*node, reached))
-                    << UTF16to8(node->UI_GetAccessibleName());
+                EXPECT_TRUE(reached.contains(node)) << UTF16to8(node->UI_GetAccessibleName());
             }
         }
-    }
-
-    /// A group of radio buttons is one stop.
-    static bool IsBesideAStop(const UI_Node& inNode, const std::set<UI_Node*>& inStops)
-    {
-        return IsAnyOf<UI_RadioButton>(&inNode) && std::any_of(inStops.begin(), inStops.end(), [&](UI_Node* inStop) {
-                   return IsAnyOf<UI_RadioButton>(inStop) && inStop->UI_GetContainer() == inNode.UI_GetContainer();
-               });
     }
 
     void ExpectFocusShows(UI_Node& ioStop)
@@ -113,6 +103,21 @@ TEST_F(Keyboard, TheHeightFollowsTheWidthASwitchPrecedesItsFieldAndTheFocusOutla
         mDriver.PressKey(ui::kKey_Tab);
         EXPECT_EQ(Focus().UI_GetDisplayText(), u"50");
     });
+}
+
+TEST_F(Keyboard, EnterPressesTheButtonThatShowsTheFocusAndOtherwiseConfirms)
+{
+    Start(u"H.264");
+    const auto script = [&] {
+        TabTo(u"Save Preset");
+        const SeenFileDialog& chooser = mDriver.ExpectFileDialog({});
+        mDriver.PressKey(ui::kKey_Enter, ui::kModifier_Alt);
+        EXPECT_EQ(chooser.title, u"Export Preset");
+
+        mDriver.Click(ByID("Advanced Mode"));
+        mDriver.PressKey(ui::kKey_Enter);
+    };
+    EXPECT_EQ(Run(script), 0);
 }
 
 } // namespace

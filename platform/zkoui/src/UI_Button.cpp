@@ -62,6 +62,13 @@ void UI_Button::FinishedUserChange()
 
 bool UI_Button::UI_DoKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent)
 {
+    // Enter must not close the dialog while a push button is marked as the place for keys. With modifiers it also
+    // stands in for the clicks that a window manager keeps to itself.
+    if (inEvent.IsKeyDown(ui::kKey_Enter, inEvent.modifiers) && !inEvent.isRepeat && UI_ShowsKeyboardFocus() &&
+        qobject_cast<QPushButton*>(&GetButton())) {
+        Click();
+        return true;
+    }
     // Qt's buttons would swallow the arrow keys too.
     return inEvent.key == ui::kKey_Space && UI_Control::UI_DoKeyboardEvent(inTarget, inEvent);
 }
