@@ -80,7 +80,7 @@ const Encoding kEncodings[] = {
     {"ProgramStream", "mpg", "25", "-c:v mpeg2video -g 15 -bf 2 -q:v 2"},
     {"NoDisplayStamps", "avi", "25", "-c:v libx264 -g 50 -bf 3"},
     {"NoStampsAtAll", "h264", "25", "-c:v libx264 -g 50 -bf 3"},
-    {"Flash", "flv", "25", "-c:v libx264 -g 50 -bf 3"},
+    {"Flv", "flv", "25", "-c:v libx264 -g 50 -bf 3"},
     {"WebM", "webm", "60", "-c:v libvpx -g 50 -deadline realtime"},
     {"KeyFramesOnly", "avi", "15", "-c:v mjpeg -pix_fmt yuvj420p"},
 };
