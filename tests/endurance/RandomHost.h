@@ -32,6 +32,7 @@ public:
 
     /// Makes one of the host's services fail, or all work again; answers which.
     std::string ChangeFailures();
+    const HostScript& GetFailures() const { return *mScript; }
 
     /// In the sandbox: a sound or corrupt file of some kind, a folder, or nothing yet.
     zkocore::UTF16String PickPath();

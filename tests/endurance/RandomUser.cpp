@@ -25,10 +25,13 @@ namespace {
 constexpr int kTurnsOfRest = 4;
 
 /// The toolkit's box for an exception or a broken contract, or the library's for an exception that it does not know.
-bool ReportsDefect(const QMessageBox& inBox)
+bool ReportsDefect(const QMessageBox& inBox, const HostScript& inHost)
 {
     // The box for a corrupt packet of the host's has the same caption as the toolkit's.
     if (inBox.text().startsWith(u"The metadata is not "))
+        return false;
+    // A preset that the host fails to delete has no text of its own.
+    if (inBox.windowTitle() == u"Preset Error" && ZUP::Failed(inHost.deleteResult))
         return false;
     return inBox.windowTitle() == u"Error" || inBox.text().contains(u"Unknown Error");
 }
@@ -91,7 +94,7 @@ void RandomUser::TakeTurn()
 
 void RandomUser::CheckInvariants(QWidget& inFront)
 {
-    if (const auto* box = qobject_cast<QMessageBox*>(&inFront); box && ReportsDefect(*box))
+    if (const auto* box = qobject_cast<QMessageBox*>(&inFront); box && ReportsDefect(*box, mHost.GetFailures()))
         mJournal.Fail("A message box says: " + box->text().toStdString());
 
     // While another window is up, the command that opened it is only half done.
