@@ -12,7 +12,7 @@ namespace test {
 namespace {
 
 constexpr int kDefaultSeed = 1;
-constexpr int kDefaultActions = 500;
+constexpr int kDefaultActions = 1500;
 
 /// Each round starts from nothing, with the next seed, so that a failure late in a long run is quick to repeat.
 constexpr int kActionsPerRound = 500;
