@@ -1,9 +1,10 @@
 #include "FrameBuffer.h"
 
+#include <zkocore/Memory.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace VNTUI {
 
@@ -34,11 +35,11 @@ bool FrameBuffer::Allocate(double inWidth, double inHeight, int inBitsPerPixel)
     if (pitch <= 0 || pitch * height > kMaxBytes)
         return false;
 
-    try {
-        mBytes.resize(pitch * height);
-    } catch (const std::bad_alloc&) {
+    // calloc clears without touching the pages, so a buffer that is replaced before its first frame costs nothing.
+    mBytes.reset(static_cast<std::uint8_t*>(std::calloc(height, pitch)));
+    if (!mBytes)
         return false;
-    }
+    zkocore::PreferLargePages(mBytes.get(), pitch * height);
     mWidth = width;
     mHeight = height;
     mPitch = static_cast<int>(pitch);
@@ -54,14 +55,14 @@ bool FrameBuffer::CopyFrom(const std::uint8_t* inPixels, int inRowStep, std::siz
     const std::ptrdiff_t rowBytes = std::min<std::ptrdiff_t>(std::abs(step), mPitch);
     const auto rows = static_cast<int>(std::min<std::size_t>(mHeight, inByteCount / std::abs(step)));
     for (std::ptrdiff_t row = 0; row < rows; ++row)
-        std::memcpy(mBytes.data() + row * mPitch, inPixels + row * step, rowBytes);
+        std::memcpy(mBytes.get() + row * mPitch, inPixels + row * step, rowBytes);
     mBottomUp = inRowStep > 0;
     return true;
 }
 
 const std::uint8_t* FrameBuffer::GetTopRow() const
 {
-    return mBottomUp ? mBytes.data() + mBytes.size() - mPitch : mBytes.data();
+    return mBytes.get() + (mBottomUp ? std::ptrdiff_t{mHeight - 1} * mPitch : 0);
 }
 
 } // namespace VNTUI

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace VNTUI {
 
@@ -18,7 +19,7 @@ public:
     /// were. False when there is no frame or no buffer.
     bool CopyFrom(const std::uint8_t* inPixels, int inRowStep, std::size_t inByteCount);
 
-    bool IsEmpty() const { return mBytes.empty(); }
+    bool IsEmpty() const { return !mBytes; }
     int GetWidth() const { return mWidth; }
     int GetHeight() const { return mHeight; }
 
@@ -28,7 +29,7 @@ public:
     int GetRowStep() const { return mBottomUp ? -mPitch : mPitch; }
 
 private:
-    std::vector<std::uint8_t> mBytes;
+    std::unique_ptr<std::uint8_t, decltype(&std::free)> mBytes{nullptr, std::free};
     int mWidth = 0;
     int mHeight = 0;
     int mPitch = 0;

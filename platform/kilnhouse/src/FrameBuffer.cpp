@@ -1,6 +1,8 @@
 #include <Kilnhouse/FrameBuffer.h>
 
 #include <algorithm>
+#include <zkocore/Memory.h>
+
 #include <array>
 #include <mutex>
 
@@ -21,7 +23,9 @@ public:
             if (block.pixels && block.pixelCount == inPixelCount)
                 return std::move(block.pixels);
         }
-        return std::unique_ptr<Pixel[]>(new Pixel[inPixelCount]);
+        std::unique_ptr<Pixel[]> pixels(new Pixel[inPixelCount]);
+        zkocore::PreferLargePages(pixels.get(), inPixelCount * sizeof(Pixel));
+        return pixels;
     }
 
     /// Takes an empty place, or else that of the oldest block.

@@ -15,18 +15,19 @@ namespace zkoui::ui {
 
 namespace {
 
-/// Lets ioTimer call inAction once, as soon as the window system has mapped the dialog.
+/// Lets ioTimer call inAction once, as soon as the dialog is exposed. Qt paints a window while exposing it.
 void CallWhenPainted(QTimer& ioTimer, OS_Dialog& ioDialog, Toolkit::DialogAction inAction)
 {
-    constexpr int kPollInterval = 20;
+    constexpr int kPollInterval = 5;
     QObject::connect(&ioTimer, &QTimer::timeout, [&ioTimer, &ioDialog, action = std::move(inAction)] {
-        if (!ioDialog.UI_GetPlatformView()->windowHandle()->isExposed())
+        if (!ioDialog.UI_GetPlatformView()->windowHandle()->isExposed()) {
+            ioTimer.setInterval(kPollInterval);
             return;
+        }
         ioTimer.stop();
-        ioDialog.UI_UpdateNow();
         Deliver(ioDialog, [&] { action(ioDialog); });
     });
-    ioTimer.start(kPollInterval);
+    ioTimer.start(0);
 }
 
 } // namespace
