@@ -32,7 +32,10 @@ public:
     {
         Session session;
         session.Start(u"H.264", session.mClip);
-        session.Run([&] { (session.*inScenario)(ioState); });
+        session.Run([&] {
+            session.mDriver.StopWaitingForTimers();
+            (session.*inScenario)(ioState);
+        });
     }
 
     /// The least that showing the next frame takes: decode it, convert it, copy it and draw it scaled.

@@ -140,7 +140,7 @@ void UIDriver::Settle()
         if (front && active != front && (front->isModal() || !active || !active->isVisible()))
             front->activateWindow();
 
-        if (round > 0)
+        if (round > 0 && mWaitsForTimers)
             QThread::msleep(1);
         mApplication.ProcessEvents();
     }

@@ -79,6 +79,8 @@ public:
 
     /// Delivers pending events, posted messages, repaints and timers of up to a millisecond. Every action ends with it.
     void Settle();
+    /// For a benchmark, which must not time the driver's sleep: Settle then delivers only what is due already.
+    void StopWaitingForTimers() { mWaitsForTimers = false; }
     /// Runs the event loop until inCondition holds; false after five seconds.
     bool WaitUntil(const std::function<bool()>& inCondition);
 
@@ -188,6 +190,7 @@ private:
     }
 
     zkoui::Application mApplication;
+    bool mWaitsForTimers = true;
     std::unique_ptr<InputDevices> mInput;
     std::unique_ptr<ModalResponder> mResponder;
     std::vector<boost::intrusive_ptr<zkoui::ui::OS_Window>> mWindows;
