@@ -49,11 +49,11 @@ std::shared_ptr<GRV::Container> NewError(const char* inComponent, const char* in
 
 bool FindCoreProcedures(GRV::Core inCore)
 {
-    sState.reportError = GRV::FindCoreProc<GRV::ReportErrorProc>(inCore, "GRVReportError");
-    const auto getGeneration = GRV::FindCoreProc<GRV::GetUnregisterCountAddrProc>(inCore, "GRVGetUnregisterCountAddr");
-    const auto isMultiThreaded = GRV::FindCoreProc<GRV::IsMultiThreadedProc>(inCore, "GRVIsMultiThreaded");
-    if (!GRV::FindCoreProc<GRV::Proc>(inCore, "GRVRegisterProcAddress") ||
-        !GRV::FindCoreProc<GRV::Proc>(inCore, "GRVUnregisterInterface") || !sState.reportError || !getGeneration ||
+    sState.reportError = GRV::FindCoreProc<GRV::ReportErrorProc>(inCore, GRV::kReportError);
+    const auto getGeneration = GRV::FindCoreProc<GRV::GetUnregisterCountAddrProc>(inCore, GRV::kGetUnregisterCountAddr);
+    const auto isMultiThreaded = GRV::FindCoreProc<GRV::IsMultiThreadedProc>(inCore, GRV::kIsMultiThreaded);
+    if (!GRV::FindCoreProc<GRV::Proc>(inCore, GRV::kRegisterProcAddress) ||
+        !GRV::FindCoreProc<GRV::Proc>(inCore, GRV::kUnregisterInterface) || !sState.reportError || !getGeneration ||
         !isMultiThreaded || !isMultiThreaded())
         return false;
     sState.generation = getGeneration();

@@ -15,34 +15,29 @@ namespace {
 
 using zkocore::utility::UTF16to8;
 
-constexpr char kFrameSize[] = "videoFrameSize";
-constexpr char kFrameRate[] = "videoFrameRate";
-constexpr char kFieldOrder[] = "videoFieldOrder";
-constexpr char kPixelAspectRatio[] = "videoPixelAspectRatio";
-constexpr char kSampleRate[] = "audioSampleRate";
-constexpr char kSampleType[] = "audioSampleType";
-constexpr char kChannelType[] = "audioChannelType";
-
 void SetVideoProperties(TXMPMeta& ioPacket, const Kilnhouse::OutputInfo& inInfo)
 {
-    ioPacket.SetStructField(kXMP_NS_DM, kFrameSize, kXMP_NS_Dimensions, "w", std::to_string(inInfo.width));
-    ioPacket.SetStructField(kXMP_NS_DM, kFrameSize, kXMP_NS_Dimensions, "h", std::to_string(inInfo.height));
-    ioPacket.SetStructField(kXMP_NS_DM, kFrameSize, kXMP_NS_Dimensions, "unit", "pixel");
-    ioPacket.SetFloatProperty(kXMP_NS_DM, kFrameRate, inInfo.frameRate.GetValue());
-    ioPacket.SetProperty(kXMP_NS_DM, kFieldOrder, UTF16to8(Kilnhouse::ConvertFieldOrderToString(inInfo.fieldOrder)));
+    ioPacket.SetStructField(kXMP_NS_DM, kXMP_DM_FrameSize, kXMP_NS_Dimensions, "w", std::to_string(inInfo.width));
+    ioPacket.SetStructField(kXMP_NS_DM, kXMP_DM_FrameSize, kXMP_NS_Dimensions, "h", std::to_string(inInfo.height));
+    ioPacket.SetStructField(kXMP_NS_DM, kXMP_DM_FrameSize, kXMP_NS_Dimensions, "unit", "pixel");
+    ioPacket.SetFloatProperty(kXMP_NS_DM, kXMP_DM_FrameRate, inInfo.frameRate.GetValue());
+    ioPacket.SetProperty(kXMP_NS_DM, kXMP_DM_FieldOrder,
+                         UTF16to8(Kilnhouse::ConvertFieldOrderToString(inInfo.fieldOrder)));
 
     const STQ::PixelAspectRatio& aspect = inInfo.pixelAspectRatio;
     if (aspect.GetDenominator() != 0) {
-        ioPacket.SetProperty(kXMP_NS_DM, kPixelAspectRatio,
+        ioPacket.SetProperty(kXMP_NS_DM, kXMP_DM_PixelAspectRatio,
                              std::to_string(aspect.GetNumerator()) + '/' + std::to_string(aspect.GetDenominator()));
     }
 }
 
 void SetAudioProperties(TXMPMeta& ioPacket, const Kilnhouse::OutputInfo& inInfo)
 {
-    ioPacket.SetProperty(kXMP_NS_DM, kSampleRate, std::to_string(inInfo.audioSampleRate));
-    ioPacket.SetProperty(kXMP_NS_DM, kSampleType, UTF16to8(Kilnhouse::ConvertSampleSizeToString(inInfo.sampleType)));
-    ioPacket.SetProperty(kXMP_NS_DM, kChannelType, UTF16to8(Kilnhouse::ConvertChannelToString(inInfo.channelType)));
+    ioPacket.SetProperty(kXMP_NS_DM, kXMP_DM_SampleRate, std::to_string(inInfo.audioSampleRate));
+    ioPacket.SetProperty(kXMP_NS_DM, kXMP_DM_SampleType,
+                         UTF16to8(Kilnhouse::ConvertSampleSizeToString(inInfo.sampleType)));
+    ioPacket.SetProperty(kXMP_NS_DM, kXMP_DM_ChannelType,
+                         UTF16to8(Kilnhouse::ConvertChannelToString(inInfo.channelType)));
 }
 
 } // namespace
@@ -122,8 +117,10 @@ void OutputMetadata::FillDynamicMediaProperties()
             // The user can still edit everything else.
         }
     };
-    update(exporter->IsVideoEnabled(), SetVideoProperties, {kFrameSize, kFrameRate, kFieldOrder, kPixelAspectRatio});
-    update(exporter->IsAudioEnabled(), SetAudioProperties, {kSampleRate, kSampleType, kChannelType});
+    update(exporter->IsVideoEnabled(), SetVideoProperties,
+           {kXMP_DM_FrameSize, kXMP_DM_FrameRate, kXMP_DM_FieldOrder, kXMP_DM_PixelAspectRatio});
+    update(exporter->IsAudioEnabled(), SetAudioProperties,
+           {kXMP_DM_SampleRate, kXMP_DM_SampleType, kXMP_DM_ChannelType});
 }
 
 void OutputMetadata::ParseFromBuffer(std::string_view inBytes)

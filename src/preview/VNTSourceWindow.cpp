@@ -6,6 +6,7 @@
 #include "Transcoder.h"
 #include "UIText.h"
 
+#include <Kilnhouse/ParamIdentifiers.h>
 #include <zkocore/Localizer.h>
 
 namespace VNTUI {
@@ -36,7 +37,6 @@ constexpr CropField kCropFields[kCropFieldCount] = {
 
 constexpr char kUnitLabel[] = "$$$/VNTOptiboard/Pix=pix";
 constexpr char kProportionsLabel[] = "$$$/VNTOptiboard/ConstrainProportions=Crop Proportions:";
-constexpr char16_t kCropParamName[] = u"CropSettingsChanged";
 
 constexpr double kFieldIncrement = 4;
 constexpr std::int32_t kProportionsPopUpID = 1206;
@@ -281,8 +281,8 @@ void VNTSourceWindow::TellExporter(bool inUserEdit) const
 {
     bool dependentsChanged = false;
     bool refreshAll = false;
-    mTranscoder->GetEncoder()->ParamChanged(mTranscoder->GetCurrentParamGroup()->GetIdentifier(), kCropParamName,
-                                            dependentsChanged, refreshAll);
+    mTranscoder->GetEncoder()->ParamChanged(mTranscoder->GetCurrentParamGroup()->GetIdentifier(),
+                                            Kilnhouse::kCropSettingsChanged, dependentsChanged, refreshAll);
     // What the exporter changes in answer belongs to the edit, which the model has copied already.
     if (inUserEdit)
         mTranscoder->UpdateCurrentPreset();

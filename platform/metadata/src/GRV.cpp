@@ -102,11 +102,11 @@ Container* NewError(const char* inComponent, const char* inMessage)
 void RegisterOwnSuites()
 {
     const std::pair<const char*, Proc> core[] = {
-        {"GRVRegisterProcAddress", ToProc(RegisterProcAddress)},
-        {"GRVReportError", ToProc(ReportError)},
-        {"GRVUnregisterInterface", ToProc(UnregisterInterface)},
-        {"GRVGetUnregisterCountAddr", ToProc(+[]() -> const std::uint32_t* { return &GetBinding().unregisterCount; })},
-        {"GRVIsMultiThreaded", ToProc(+[] { return true; })},
+        {kRegisterProcAddress, ToProc(RegisterProcAddress)},
+        {kReportError, ToProc(ReportError)},
+        {kUnregisterInterface, ToProc(UnregisterInterface)},
+        {kGetUnregisterCountAddr, ToProc(+[]() -> const std::uint32_t* { return &GetBinding().unregisterCount; })},
+        {kIsMultiThreaded, ToProc(+[] { return true; })},
     };
     for (const auto& [name, address] : core)
         RegisterProcAddress(kCoreSuite, name, name, address);

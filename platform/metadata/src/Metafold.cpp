@@ -87,8 +87,8 @@ Status MetafoldInitializeMetafoldLibraryWithGRV(GRV::Core inCore)
         return kStatusAlreadyStarted;
     }
 
-    const auto registerProc = GRV::FindCoreProc<GRV::RegisterProcAddressProc>(inCore, "GRVRegisterProcAddress");
-    sUnregisterInterface = GRV::FindCoreProc<GRV::UnregisterInterfaceProc>(inCore, "GRVUnregisterInterface");
+    const auto registerProc = GRV::FindCoreProc<GRV::RegisterProcAddressProc>(inCore, GRV::kRegisterProcAddress);
+    sUnregisterInterface = GRV::FindCoreProc<GRV::UnregisterInterfaceProc>(inCore, GRV::kUnregisterInterface);
     if (registerProc == nullptr || sUnregisterInterface == nullptr)
         return kStatusNotStarted;
     PublishSuites(registerProc);

@@ -25,8 +25,13 @@ Core RegisterClient(const void* inArguments, ErrorCallback inCallback, std::uint
 /// Undoes the latest registration and answers how many are left.
 std::uint32_t UnregisterClient();
 
-/// Suite "GRV". Method and procedure have the same name: "GRVReportError", and so on.
+/// Suite "GRV". Method and procedure have the same name.
 inline constexpr char kCoreSuite[] = "GRV";
+inline constexpr char kRegisterProcAddress[] = "GRVRegisterProcAddress";
+inline constexpr char kReportError[] = "GRVReportError";
+inline constexpr char kUnregisterInterface[] = "GRVUnregisterInterface";
+inline constexpr char kGetUnregisterCountAddr[] = "GRVGetUnregisterCountAddr";
+inline constexpr char kIsMultiThreaded[] = "GRVIsMultiThreaded";
 using RegisterProcAddressProc = bool (*)(const char* inSuite, const char* inMethod, const char* inProcedure,
                                          Proc inAddress);
 using ReportErrorProc = void (*)(const char* inMessage);
