@@ -192,6 +192,28 @@ TEST_F(Model, HostEventsAreAnnouncedOutsideTheLock)
     EXPECT_THAT(titles, testing::ElementsAre(u"Exporter", u"Upload"));
 }
 
+TEST_F(Model, AnEventReachesEveryModelOnceAndAnEmptyBufferNothing)
+{
+    // Whichever model drains the buffer, the other must not miss the event, and neither may show it twice.
+    Start();
+    const boost::shared_ptr<Transcoder> other = Transcoder::Create(
+        kModeDefault, std::make_unique<test::SandboxPresetFolders>(), nullptr, std::make_unique<OptiboardCallbacks>());
+    std::vector<std::string> heard;
+    const auto tapOf = [&](const Transcoder& inModel, const std::string& inWho) {
+        return [&heard, &inModel, inWho](const ZUP::Message& inMessage) {
+            if (inMessage.Is<NewEventGenerated>())
+                heard.push_back(inWho + ' ' + zkocore::utility::UTF16to8(inModel.GetLatestEvent().title));
+        };
+    };
+    const test::MessageTap first(mModel->GetStationID(), tapOf(*mModel, "first"));
+    const test::MessageTap second(other->GetStationID(), tapOf(*other, "second"));
+
+    KXR::SDKErrors::PostEvent({.title = u"Disk full"});
+    for (int i = 0; i < 2; ++i)
+        ZUP::StationUtils::BroadcastMessage(KXR::SDKErrors::kEventSuite, KXR::SDKErrors::SDKEventBufferChanged());
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("first Disk full", "second Disk full"));
+}
+
 TEST_F(Model, AnEventIsNeverReadHalfWritten)
 {
     Start();
