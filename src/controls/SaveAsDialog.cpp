@@ -30,8 +30,11 @@ void DisplaySaveAsDialog(zkoui::ui::UI_Node* inParent, UTF16String& ioPath, cons
                          const UTF16String& inDefaultFileName, const UTF16String& inExtension,
                          ZUP::InterfaceRef<KXR::IExporterModule> inModule, bool* outExists)
 {
+    // A typed name with a dot of its own ("Take.2") gets the extension as well, and the question about overwriting is
+    // about the file of that full name: the one that will be written.
     OS_FileSaveAsDialog dialog(inParent, {MakeFileFilter(Localize(GetFilterLabel(inModule.Get())), inExtension)}, 0,
-                               inDefaultFileName, kFileDialog_ConfirmOverwrite | kFileDialog_MustExist);
+                               inDefaultFileName,
+                               kFileDialog_ConfirmOverwrite | kFileDialog_MustExist | kFileDialog_RequireExtension);
     dialog.SetWindowTitle(Localize("$$$/VNT/Frontend/Dialogs/SaveAsDialogTitle=Save As"));
     dialog.SetDefaultDirectory(inDefaultDirectory);
 

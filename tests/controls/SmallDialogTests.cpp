@@ -116,6 +116,25 @@ TEST_F(SmallDialogTest, SaveAsAsksBeforeOverwritingAndSaysThatTheFileExists)
     }
 }
 
+TEST_F(SmallDialogTest, SaveAsGivesANameWithADotTheExtensionAndAsksAboutThatFile)
+{
+    const UTF16String taken = test::WriteSandboxFile("Take.2.avi", "");
+    for (const bool exists : {false, true}) {
+        const UTF16String typed = SandboxPath(exists ? "Take.2" : "Take.3");
+        mUser.ExpectFileDialog(typed);
+        if (exists) {
+            // The question comes with the dialog, which shows the name that is really meant.
+            mUser.ExpectFileDialog(taken);
+            mUser.ExpectMessageBox(kButton_Yes);
+        }
+        UTF16String path;
+        bool reported = !exists;
+        Dialogs::DisplaySaveAsDialog(&mView, path, SandboxPath(), u"Clip", u".avi", nullptr, &reported);
+        EXPECT_EQ(path, typed + u".avi");
+        EXPECT_EQ(reported, exists);
+    }
+}
+
 TEST_F(SmallDialogTest, PresetFileDialogAddsAMissingExtensionAndKeepsItsPathOnCancel)
 {
     struct Case {
