@@ -93,6 +93,29 @@ TEST(SuiteBinding, AHolderWhoseStartFailedStopsNothingOfAnother)
     EXPECT_NO_THROW(gen::String<char>("a", 1));
 }
 
+TEST(SuiteBinding, AFailedPanelLibraryStartCountsNothingAndALaterOneTriesAgain)
+{
+    const auto stringFails = [] {
+        try {
+            gen::String<char>("a", 1);
+        } catch (const KWZException& error) {
+            return std::string(error.what());
+        }
+        return std::string("no failure");
+    };
+    ASSERT_TRUE(AcquireSuiteBinding());
+    const GRV::Core knowsNothing = [](const char*, const char*, const char*) -> GRV::Proc { return nullptr; };
+    EXPECT_FALSE(InitMetadataPanelLibrary(knowsNothing));
+    EXPECT_FALSE(InitMetadataPanelLibrary(nullptr));
+    EXPECT_EQ(stringFails(), "Init failed");
+
+    ASSERT_TRUE(InitMetadataPanelLibrary(GetSuiteBinding()));
+    EXPECT_EQ(stringFails(), "no failure");
+    TerminateMetadataPanelLibrary();
+    EXPECT_EQ(stringFails(), "Init failed");
+    ReleaseSuiteBinding();
+}
+
 TEST(MetafoldString, LooksItsSuiteUpAgainWhenTheBindingLosesOne)
 {
     ASSERT_TRUE(AcquireSuiteBinding());
