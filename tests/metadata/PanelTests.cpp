@@ -6,6 +6,7 @@
 #include <GRV/GRV.h>
 #include <zkoui/UI_NodeManager.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -184,6 +185,24 @@ TEST_F(Panel, AnExporterThatCannotDescribeItsOutputLeavesNoStaleProperties)
             Press(ioPanel, "OK");
         });
         EXPECT_THAT(ValuesOf(Packet()), Not(Contains(Key(StartsWith("xmpDM:")))));
+    });
+}
+
+TEST_F(Panel, AnAspectWithoutADenominatorLeavesTheOneThatWasThere)
+{
+    Start(u"AVI");
+    mHost->outputPixelAspect = STQ::PixelAspectRatio(4, 0);
+    SetPacket(
+        PacketWith(std::string("<videoPixelAspectRatio xmlns='") + kXMP_NS_DM + "'>10/11</videoPixelAspectRatio>"));
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            EXPECT_EQ(dynamic_cast<QLineEdit&>(Field(ioPanel, "Pixel Aspect Ratio:")).text(), "10/11");
+            Replace(ioPanel, "Title:", "New");
+            Press(ioPanel, "OK");
+        });
+        const Values values = ValuesOf(Packet());
+        EXPECT_EQ(values.at("xmpDM:videoPixelAspectRatio"), "10/11");
+        EXPECT_EQ(values.at("xmpDM:videoFrameSize/stDim:w"), "1280");
     });
 }
 

@@ -62,6 +62,8 @@ struct Exporter : Scripted<StandardExporter> {
     ZUP::Result GetOutputInfo(std::int32_t inGroupIndex, OutputInfo& outInfo) const override
     {
         const ZUP::Result result = StandardExporter::GetOutputInfo(inGroupIndex, outInfo);
+        if (mScript->outputPixelAspect)
+            outInfo.pixelAspectRatio = *mScript->outputPixelAspect;
         return mScript->describesOutput ? result : kErrNoSuchItem;
     }
 

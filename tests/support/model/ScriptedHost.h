@@ -2,6 +2,7 @@
 
 #include <Kilnhouse/CuePointStore.h>
 #include <Kilnhouse/ParamChange.h>
+#include <Kilnhouse/PixelAspectRatio.h>
 #include <ZUP/Result.h>
 
 #include <functional>
@@ -18,6 +19,8 @@ struct HostScript {
 
     /// False: the summary is empty, and the output information comes with a failure.
     bool describesOutput = true;
+    /// When set, the output information gives this pixel aspect ratio, even one that the exporter would refuse.
+    std::optional<STQ::PixelAspectRatio> outputPixelAspect = {};
 
     /// A failure is answered in place of the operation. A positive applyResult applies the preset all the same.
     ZUP::Result applyResult = ZUP::kSuccess;
