@@ -93,9 +93,11 @@ void SuperSettingsView::OnFormatSelected()
     if (item == nullptr)
         return;
     const KXR::ModuleRef module = mTranscoder->GetExporterModules().at(static_cast<std::size_t>(item->value));
+    // A format that the host left out of the list has no index that the host could look up, so it is not told.
     const auto tellHost = [this] {
         const VNT::PopUpItem shown = *mFormatPopup->GetSelectedItem();
-        mTranscoder->GetCallbacks()->OnSelectFormat(static_cast<std::uint32_t>(shown.value), shown.text);
+        if (shown.value != kNoValue)
+            mTranscoder->GetCallbacks()->OnSelectFormat(static_cast<std::uint32_t>(shown.value), shown.text);
     };
 
     try {

@@ -89,6 +89,14 @@ TEST_F(SettingsView, ACurrentFormatThatTheHostLeftOutIsListedOnlyWhileItIsCurren
     Start(u"H.264");
     RunSettings([&] {
         EXPECT_EQ(ShownFormat(), "H.264");
+
+        // Back on a format that the host has no index for, the host is not told of it again.
+        mHost->createsExporters = false;
+        PickFormat(u"AVI");
+        EXPECT_EQ(ShownFormat(), "H.264");
+        EXPECT_THAT(mCallbacks->selectedFormats, ElementsAre(Pair(0, u"AVI")));
+
+        mHost->createsExporters = true;
         PickFormat(u"AVI");
         EXPECT_EQ(ShownFormat(), "AVI");
         EXPECT_THAT(FormatPopup().GetItems(), testing::Not(testing::Contains(u"H.264")));
