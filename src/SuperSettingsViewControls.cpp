@@ -213,8 +213,14 @@ void SuperSettingsView::OnCommentsChanged(controls::ChangeKind inKind)
     if (inKind == controls::kChange_Begin)
         return;
 
-    const UTF16String comments = zkocore::utility::Truncate(mCommentsEdit->GetText(), kMaxCommentLength);
-    mCommentsEdit->SetText(comments);
+    const UTF16String typed = mCommentsEdit->GetText();
+    const UTF16String comments = zkocore::utility::Truncate(typed, kMaxCommentLength);
+    if (comments.size() < typed.size()) {
+        // What is cut goes from the end; the typing goes on where it was, and not after the cut.
+        const int caret = mCommentsEdit->GetCaretPosition();
+        mCommentsEdit->SetText(comments);
+        mCommentsEdit->SetSelection(caret, caret);
+    }
     mTranscoder->SetCurrentPresetComments(comments);
     if (inKind != controls::kChange_Continue)
         mCommentsEdit->UI_SetToolTip(comments);

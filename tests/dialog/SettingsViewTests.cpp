@@ -227,6 +227,13 @@ TEST_F(SettingsView, CommentsReachTheModelAsTheyAreTypedAndEndAt255)
             EXPECT_EQ(stored(), u"x" + body + kept);
             EXPECT_EQ(Comments().UI_GetToolTip(), stored());
         }
+
+        // Typing on inside a full comment goes on at the caret, and each keystroke pushes the end out.
+        Comments().SetText(body + u"yz");
+        Comments().SetSelection(1, 1);
+        mDriver.Type(u"xw");
+        mDriver.PressKey(ui::kKey_Enter);
+        EXPECT_EQ(stored(), u"axw" + UTF16String(252, u'a'));
     });
 }
 

@@ -28,6 +28,7 @@ public:
     void SetText(const QString& inText) override { setText(inText); }
     void SetAlignment(Qt::Alignment inAlignment) override { setAlignment(inAlignment | Qt::AlignVCenter); }
     QString GetSelectedText() const override { return selectedText(); }
+    int GetCaretPosition() const override { return cursorPosition(); }
 
     void SetMargins(int inHorizontal, int inVertical) override
     {
@@ -57,6 +58,7 @@ public:
     {
         return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
+    int GetCaretPosition() const override { return textCursor().position(); }
 
     void SetText(const QString& inText) override
     {

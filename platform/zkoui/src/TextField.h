@@ -18,6 +18,7 @@ public:
     virtual void SetMargins(int inHorizontal, int inVertical) = 0;
     virtual void SetSelection(int inStart, int inEnd) = 0;
     virtual QString GetSelectedText() const = 0;
+    virtual int GetCaretPosition() const = 0;
 
 protected:
     ~TextField() = default;

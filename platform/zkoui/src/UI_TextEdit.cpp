@@ -81,6 +81,11 @@ UTF16String UI_TextEdit::GetSelectedText() const
     return GetField().GetSelectedText().toStdU16String();
 }
 
+int UI_TextEdit::GetCaretPosition() const
+{
+    return GetField().GetCaretPosition();
+}
+
 void UI_TextEdit::TextEdited()
 {
     if (!mInPlaceEditEnded)

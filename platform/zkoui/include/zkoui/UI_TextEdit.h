@@ -34,6 +34,8 @@ public:
     void SetSelection(int inStart, int inEnd);
     void SelectAll();
     UTF16String GetSelectedText() const;
+    /// In UTF-16 units.
+    int GetCaretPosition() const;
 
     bool UI_DoKeyboardEvent(ui::UI_Node* inTarget, const ui::KeyboardEvent& inEvent) override;
     void UI_NodeChanged(ui::NodeChange inChange) override;
