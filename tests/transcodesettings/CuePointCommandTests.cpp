@@ -3,11 +3,25 @@
 #include "Sandbox.h"
 
 #include <Kilnhouse/Results.h>
+#include <Kilnhouse/StandardCuePointStore.h>
+
+#include <algorithm>
 
 namespace {
 
 using namespace VNT;
 using Kilnhouse::CuePoint;
+
+/// A host's store may take a point whose identity it holds already, as a second point.
+struct LenientStore : Kilnhouse::StandardCuePointStore {
+    ZUP::Result AddCuePoint(CuePoint& ioPoint) override
+    {
+        const std::vector<CuePoint> held = GetCuePoints();
+        if (std::ranges::any_of(held, [&](const CuePoint& inHeld) { return inHeld.identity == ioPoint.identity; }))
+            ioPoint.identity = {};
+        return StandardCuePointStore::AddCuePoint(ioPoint);
+    }
+};
 
 class CuePointCommands : public test::ModelFixture {
 protected:
@@ -69,6 +83,22 @@ TEST_F(CuePointCommands, UndoingAReadRestoresExactlyTheEarlierPoints)
     ExpectCancelRestoresTheOriginal();
 
     EXPECT_TRUE(ZUP::Failed(Perform<ReadCuePointsFromFileCommand>(test::WriteSandboxFile("bad.xml", "<"), mOriginal)));
+    ExpectCancelRestoresTheOriginal();
+}
+
+TEST_F(CuePointCommands, UndoingAReadAddsNoSecondCopiesToAStoreThatWouldTakeThem)
+{
+    const zkocore::UTF16String path = test::SandboxPath("points.xml");
+    ASSERT_EQ(mStore->WriteCuePointsToFile(path), kSuccess);
+    mStore = ZUP::Make<LenientStore>();
+    for (CuePoint point : {At(3), At(4)})
+        mStore->AddCuePoint(point);
+    mOriginal = mStore->GetCuePoints();
+
+    // The failed read leaves the earlier points in the store, and the good one replaces them.
+    EXPECT_TRUE(ZUP::Failed(Perform<ReadCuePointsFromFileCommand>(test::WriteSandboxFile("bad.xml", "<"), mOriginal)));
+    EXPECT_EQ(Perform<ReadCuePointsFromFileCommand>(path, mOriginal), kSuccess);
+    EXPECT_EQ(mStore->GetCuePoints().size(), 3U);
     ExpectCancelRestoresTheOriginal();
 }
 
