@@ -163,6 +163,8 @@ void CuePointsView::OnParamCellChanged(std::size_t inRow, ParamUpdateType inType
 
 void CuePointsView::LoadCuePointsFromFile()
 {
+    if (mRetired)
+        return;
     OS_FileOpenDialog dialog(UI_GetRootNode(), MakeFilters(), 0, kFileDialog_MustExist);
     dialog.SetWindowTitle(Localize("$$$/VNT/Optiboard/CuePointLoadDlgKey=Load Cue Points File"));
     if (dialog.RunModal() != ui::kResponse_OK)

@@ -157,12 +157,16 @@ TEST_F(CuePointEditor, CancelAndTheCloseBoxRestoreWhatWasThere)
 {
     for (const Script& close : {Script([&] { ClickCancel(); }), Script([&] { mDriver.CloseWindow(Window()); })}) {
         boost::intrusive_ptr<controls::UI_Button> addPair;
+        boost::intrusive_ptr<controls::UI_Button> load;
         RunAdvanced([&] {
             EditEverything();
             addPair = &ByID<controls::UI_Button>(kAddPair);
+            load = &ByID<controls::UI_Button>(kLoad);
             close();
         });
-        addPair->Click(); // the closed window's editor lives on, but must be inert
+        // The closed window's editor lives on, but must be inert: no file dialog, no change.
+        addPair->Click();
+        load->Click();
         EXPECT_EQ(mDialog->GetCuePoints(), mOriginal);
     }
 }
