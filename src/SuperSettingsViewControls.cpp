@@ -13,6 +13,8 @@
 #include <ZUP/PathUtils.h>
 #include <zkocore/Localizer.h>
 
+#include <algorithm>
+
 namespace VNTUI {
 namespace {
 
@@ -217,7 +219,7 @@ void SuperSettingsView::OnCommentsChanged(controls::ChangeKind inKind)
     const UTF16String comments = zkocore::utility::Truncate(typed, kMaxCommentLength);
     if (comments.size() < typed.size()) {
         // What is cut goes from the end; the typing goes on where it was, and not after the cut.
-        const int caret = mCommentsEdit->GetCaretPosition();
+        const int caret = std::min(mCommentsEdit->GetCaretPosition(), static_cast<int>(comments.size()));
         mCommentsEdit->SetText(comments);
         mCommentsEdit->SetSelection(caret, caret);
     }
