@@ -185,7 +185,9 @@ void VNTTimeCodeBar::AddAssetPopUp()
 void VNTTimeCodeBar::OnWorkAreaButton(const controls::UI_Control* inButton)
 {
     VNT::SourceEntry source = mTranscoder->GetCurrentSource();
-    (inButton == mSetInButton.get() ? source.in : source.out) = GetTimecode().GetTime();
+    // The last frame may start a few ticks after the clip's end, which the model would refuse as an out point.
+    const ZUP::Time time = std::min(GetTimecode().GetTime(), source.clip->GetDuration());
+    (inButton == mSetInButton.get() ? source.in : source.out) = time;
     if (source.out <= source.in)
         return;
     mTranscoder->SetWorkArea(mTranscoder->GetCurrentSourceIndex(), source.in, source.out);

@@ -207,6 +207,24 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
     });
 }
 
+TEST_F(PreviewTime, TheOutButtonReachesTheEndOfAClipThatEndsJustBeforeAFrame)
+{
+    // A time a few ticks short of a frame counts as that frame, so the last frame starts after the clip's end.
+    const ZUP::Time end = ZUP::Time(250, ZUP::kFrameRate_VideoPAL) - ZUP::Time::FromTicks(3);
+    Start(u"H.264", ZUP::Make<host::PatternClip>(host::ClipInfo{u"Clip", 64, 48, {}, ZUP::kFrameRate_VideoPAL, end}));
+    RunListening([&] {
+        mDriver.EnterText(Timecode(), u"5:00");
+        mDriver.Click(ByID("WorkAreaOutPoint"));
+        EXPECT_EQ(WorkArea(), std::pair(0.0, 5.0));
+
+        mDriver.EnterText(Timecode(), u"99:00:00:00");
+        EXPECT_EQ(Position(), 250);
+        mDriver.Click(ByID("WorkAreaOutPoint"));
+        EXPECT_EQ(WorkArea(), std::pair(0.0, 10.0));
+        EXPECT_EQ(Timeline().GetWorkArea().end, end);
+    });
+}
+
 TEST_F(PreviewTime, TheInPointOfASingleStillIsTheFrameShown)
 {
     Start(u"PNG Image");
