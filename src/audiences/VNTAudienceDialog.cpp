@@ -84,10 +84,10 @@ private:
         try {
             for (int index = 0; GetTargets().HasMultiplexer() && index < GetTargets().GetTargetCount(); ++index)
                 AddAudienceRow(GetTargets().GetTarget(index));
-            GetList().SelectRow(0, yrn::MultiColumnList::Notify::kNo);
         } catch (const VNT::VNTException&) {
             // The rows made so far can still be edited.
         }
+        GetList().SelectRow(0, yrn::MultiColumnList::Notify::kNo);
         EnableEditButtons(GetSelectedRow() != nullptr);
     }
 

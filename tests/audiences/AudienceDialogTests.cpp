@@ -1,5 +1,7 @@
 #include "DialogFixture.h"
 #include "ListRows.h"
+#include "Messages.h"
+#include "ModelFixture.h"
 #include "Targets.h"
 
 #include <zkoui/UI_TabWell.h>
@@ -141,6 +143,25 @@ TEST_F(Audiences, AreDuplicatedAndRemovedDownToOne)
         EXPECT_THAT(RowsOf(List()), ElementsAre("*Modem|48 Kbps"));
     });
     EXPECT_THAT(NamesInModel(), ElementsAre(u"Modem"));
+}
+
+TEST_F(Audiences, AListThatCannotBeReadToTheEndStillOffersItsFirstRow)
+{
+    Edit(kTwo, [&] {
+        // The exporter loses the second entry of its root as soon as the picked audience is in.
+        const MessageTap loseSecond(Model().GetStationID(), [&](const ZUP::Message& inMessage) {
+            if (inMessage.Is<VNT::TargetSettingsChanged>())
+                mHost->lostTarget = 1;
+        });
+        Add([&](ui::OS_Dialog&, MultiColumnList& ioList) {
+            mDriver.Click(*ioList.GetCell(0, 0));
+            mDriver.PressKey(ui::kKey_Enter);
+        });
+        mHost->lostTarget.reset();
+        EXPECT_THAT(RowsOf(List()), ElementsAre("*Mobile|212 Kbps"));
+        EXPECT_FALSE(Button("Remove").UI_IsDisabled());
+        EXPECT_FALSE(Button("Duplicate").UI_IsDisabled());
+    });
 }
 
 TEST_F(Audiences, ARefusedNameIsExplainedOnceAndChangesNothing)

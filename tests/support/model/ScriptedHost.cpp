@@ -26,8 +26,35 @@ protected:
     std::shared_ptr<HostScript> mScript;
 };
 
+/// An exporter's root that has lost one entry.
+class RootWithGap : public ZUP::Implements<STQ::IExporterParamList> {
+public:
+    RootWithGap(STQ::ParamListRef inRoot, std::int32_t inLost) : mRoot(std::move(inRoot)), mLost(inLost) {}
+
+    std::vector<STQ::ParamRef> GetParams() const override { return mRoot->GetParams(); }
+    std::int32_t GetCount() const override { return mRoot->GetCount(); }
+    STQ::ParamRef GetParam(std::int32_t inIndex) const override
+    {
+        return inIndex == mLost ? nullptr : mRoot->GetParam(inIndex);
+    }
+    STQ::ParamRef FindParam(zkocore::UTF16View inIdentifier) const override { return mRoot->FindParam(inIdentifier); }
+    ZUP::Result RemoveParam(zkocore::UTF16View inIdentifier) override { return mRoot->RemoveParam(inIdentifier); }
+
+private:
+    STQ::ParamListRef mRoot;
+    std::int32_t mLost;
+};
+
 struct Exporter : Scripted<StandardExporter> {
     using Scripted::Scripted;
+
+    STQ::ParamListRef GetParamRoot() override
+    {
+        const STQ::ParamListRef root = StandardExporter::GetParamRoot();
+        if (!mScript->lostTarget)
+            return root;
+        return ZUP::Make<RootWithGap>(root, *mScript->lostTarget);
+    }
 
     ZUP::Result ApplyPreset(const PresetRef& inPreset) override
     {

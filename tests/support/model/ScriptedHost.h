@@ -32,6 +32,9 @@ struct HostScript {
     /// When there are any, each edit is reported to have made these changes.
     std::vector<STQ::ParamChange> changedParams = {};
 
+    /// When set, the exporter's root answers no target at this index, as a list that has lost an entry would.
+    std::optional<std::int32_t> lostTarget = {};
+
     /// What new exporters get in place of the standard store; it may be empty.
     std::optional<Kilnhouse::CuePointStoreRef> cuePointStore = {};
 };
