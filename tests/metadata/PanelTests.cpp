@@ -6,6 +6,7 @@
 #include <GRV/GRV.h>
 #include <zkoui/UI_NodeManager.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -162,7 +163,7 @@ TEST_F(Panel, AMediumThatIsNotExportedLosesItsProperties)
     SetPacket(PacketWith(std::string("<videoFrameRate xmlns='") + kXMP_NS_DM + "'>25</videoFrameRate>"));
     RunAdvanced([&] {
         OpenPanel([](QWidget& ioPanel) {
-            Replace(ioPanel, "Sample Rate:", "8k000");
+            Replace(ioPanel, "Sample Rate:", "8000");
             auto* list = ioPanel.findChild<QTreeWidget*>();
             ioPanel.findChild<QTabWidget*>()->setCurrentWidget(list);
             EXPECT_EQ(list->topLevelItemCount(), 3);
@@ -206,18 +207,43 @@ TEST_F(Panel, AnAspectWithoutADenominatorLeavesTheOneThatWasThere)
     });
 }
 
-TEST_F(Panel, AnIncompleteValueKeepsThePanelOpen)
+TEST_F(Panel, AValueThatIsIncompleteOrCannotBeReadKeepsThePanelOpenOnWhatWasTyped)
 {
+    struct Case {
+        QString field;
+        QString typed;
+        QString problem;
+        QString corrected;
+        std::string property;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"Pixel Aspect Ratio:", "4/", "this value is incomplete.", "4/3", "xmpDM:videoPixelAspectRatio", "4/3"},
+        {"Frame Rate:", "29.", "this value is incomplete.", "29,97", "xmpDM:videoFrameRate", "29.97"},
+        {"Frame Rate:", "29,9,7", "this value cannot be read.", "23.976", "xmpDM:videoFrameRate", "23.976"},
+        {"Frame Width:", "1.920", "this value cannot be read.", "1920", "xmpDM:videoFrameSize/stDim:w", "1920"},
+        {"Frame Height:", "1080p", "this value cannot be read.", "1080", "xmpDM:videoFrameSize/stDim:h", "1080"},
+        {"Sample Rate:", "44,1", "this value cannot be read.", "44100", "xmpDM:audioSampleRate", "44100"},
+    };
     Start(u"AVI");
     RunAdvanced([&] {
-        OpenPanel([](QWidget& ioPanel) {
-            Replace(ioPanel, "Pixel Aspect Ratio:", "4/");
-            Press(ioPanel, "OK");
-            EXPECT_TRUE(ioPanel.isVisible());
-            Replace(ioPanel, "Pixel Aspect Ratio:", "4/3");
-            Press(ioPanel, "OK");
-        });
-        EXPECT_EQ(ValuesOf(Packet())["xmpDM:videoPixelAspectRatio"], "4/3");
+        for (const Case& test : cases) {
+            OpenPanel([&](QWidget& ioPanel) {
+                Replace(ioPanel, test.field, test.typed);
+                Press(ioPanel, "OK");
+                EXPECT_TRUE(ioPanel.isVisible()) << test.typed.toStdString();
+                auto& field = dynamic_cast<QLineEdit&>(Field(ioPanel, test.field));
+                EXPECT_EQ(field.text(), test.typed);
+                EXPECT_TRUE(field.hasFocus());
+                QStringList shown;
+                for (const QLabel* label : ioPanel.findChildren<QLabel*>())
+                    shown.append(label->text());
+                EXPECT_THAT(shown, Contains(test.field + u' ' + test.problem));
+                Replace(ioPanel, test.field, test.corrected);
+                Press(ioPanel, "OK");
+            });
+            EXPECT_EQ(ValuesOf(Packet())[test.property], test.stored) << test.typed.toStdString();
+        }
     });
 }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -18,6 +17,8 @@
 namespace corvane::metafold {
 
 namespace {
+
+using Reading = PanelField::Reading;
 
 constexpr QSize kWindowSize(560, 420);
 constexpr QSize kButtonSize(90, 22);
@@ -89,12 +90,14 @@ CorvaneXMP::Packet MetadataPanel::GetEditedPacket() const
 void MetadataPanel::accept()
 {
     for (const Editor& editor : mEditors) {
-        const auto* line = qobject_cast<const QLineEdit*>(editor.widget);
-        if (line == nullptr || !editor.IsEdited() || line->text().isEmpty() || line->hasAcceptableInput())
+        const Reading reading = editor.IsEdited() ? editor.field->Check(editor.text()) : Reading::Accepted;
+        if (reading == Reading::Accepted)
             continue;
-        mTabs->setCurrentWidget(line->parentWidget());
+        mTabs->setCurrentWidget(editor.widget->parentWidget());
         editor.widget->setFocus();
-        mProblem->setText(line->accessibleName() + u' ' + Text("$$$/Metafold/Incomplete=this value is incomplete."));
+        mProblem->setText(editor.widget->accessibleName() + u' ' +
+                          Text(reading == Reading::Incomplete ? "$$$/Metafold/Incomplete=this value is incomplete."
+                                                              : "$$$/Metafold/Unreadable=this value cannot be read."));
         return;
     }
     QDialog::accept();
@@ -124,9 +127,9 @@ MetadataPanel::Editor MetadataPanel::MakeEditor(const PanelField& inField, const
         return {&inField, box, [box] { return box->toPlainText(); }};
     }
 
+    // No validator: it would drop a stray character as it is typed and leave another number standing. What the
+    // field cannot read is refused when the panel is confirmed.
     auto* line = new QLineEdit(inText);
-    if (*inField.pattern != '\0')
-        line->setValidator(new QRegularExpressionValidator(QRegularExpression(inField.pattern), line));
     return {&inField, line, [line] { return line->text(); }};
 }
 

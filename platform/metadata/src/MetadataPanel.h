@@ -20,7 +20,7 @@ public:
     bool IsEdited() const;
     CorvaneXMP::Packet GetEditedPacket() const;
 
-    /// Stays open, on the field, while an edited value is incomplete.
+    /// Stays open, on the field, while an edited value is incomplete or cannot be read.
     void accept() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "PanelFields.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,8 +29,8 @@ constexpr PanelField kFields[] = {
      kWholeNumber},
     {kPanelVideo, "$$$/Metafold/FrameHeight=Frame Height:", kXMP_NS_DM, kXMP_DM_FrameSize, Shape::Dimension, 1, "h",
      kWholeNumber},
-    {kPanelVideo, "$$$/Metafold/FrameRate=Frame Rate:", kXMP_NS_DM, kXMP_DM_FrameRate, Shape::Text, 1, "",
-     R"([0-9]{1,6}(\.[0-9]+)?)"},
+    {kPanelVideo, "$$$/Metafold/FrameRate=Frame Rate:", kXMP_NS_DM, kXMP_DM_FrameRate, Shape::Decimal, 1, "",
+     R"([0-9]{1,6}([.,][0-9]+)?)"},
     {kPanelVideo, "$$$/Metafold/FieldOrder=Field Order:", kXMP_NS_DM, kXMP_DM_FieldOrder, Shape::Text, 1, "", "",
      "Progressive|Upper|Lower"},
     {kPanelVideo, "$$$/Metafold/PixelAspectRatio=Pixel Aspect Ratio:", kXMP_NS_DM, kXMP_DM_PixelAspectRatio,
@@ -104,6 +105,17 @@ std::span<const PanelField> GetPanelFields()
     return kFields;
 }
 
+PanelField::Reading PanelField::Check(const QString& inText) const
+{
+    if (*pattern == '\0' || inText.isEmpty())
+        return Reading::Accepted;
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    const QRegularExpressionMatch match = expression.match(inText, 0, QRegularExpression::PartialPreferCompleteMatch);
+    if (match.hasMatch())
+        return Reading::Accepted;
+    return match.hasPartialMatch() ? Reading::Incomplete : Reading::Unreadable;
+}
+
 QString PanelField::Read(const CorvaneXMP::Packet& inPacket) const
 {
     const Property* found = Find(inPacket.properties, {uri, property});
@@ -129,6 +141,9 @@ void PanelField::Write(CorvaneXMP::Packet& ioPacket, const QString& inText) cons
     switch (shape) {
     case Shape::Text:
         ensure(Form::Text).value = inText;
+        break;
+    case Shape::Decimal:
+        ensure(Form::Text).value = QString(inText).replace(u',', u'.');
         break;
     case Shape::Dimension:
         WriteDimension(ensure(Form::Struct).children, side, inText);

@@ -12,6 +12,7 @@ namespace corvane::metafold {
 struct PanelField {
     enum class Shape {
         Text,
+        Decimal,         ///< A number that may have a fraction. A comma is read as the decimal point, as many write it.
         Dimension,       ///< One side of a frame size.
         DefaultLanguage, ///< The default entry of a language alternative; the translations are kept.
         OrderedList,     ///< One item to a line.
@@ -27,6 +28,11 @@ struct PanelField {
     const char* side = "";    ///< The field of a Dimension.
     const char* pattern = ""; ///< What the text must match, unless it is empty.
     const char* choices = ""; ///< Separated by '|'.
+
+    enum class Reading { Accepted, Incomplete, Unreadable };
+
+    /// Whether the text matches the pattern, or could once more is typed. An empty text is accepted.
+    Reading Check(const QString& inText) const;
 
     QString Read(const CorvaneXMP::Packet& inPacket) const;
 
