@@ -1,5 +1,7 @@
 #include "Packets.h"
 
+#include <QXmlStreamReader>
+
 #include <gmock/gmock.h>
 
 using namespace test;
@@ -69,8 +71,38 @@ TEST_F(XMP, WhatHasNoValueOfItsOwnSurvivesToo)
 {
     const std::string text = Serialized(Parsed(Rdf("<rdf:Description rdf:about='uuid:1'><t:u rdf:resource='urn:x'/>"
                                                    "<t:b><rdf:Bag/></t:b><t:s><rdf:Seq/></t:s></rdf:Description>")));
-    for (const char* piece : {"rdf:about=\"uuid:1\"", "<t:u rdf:resource=\"urn:x\"/>", "<rdf:Bag>", "<rdf:Seq>"})
+    for (const char* piece : {"rdf:about=\"uuid:1\"", "<t:u rdf:resource=\"urn:x\"/>", "<rdf:Bag/>", "<rdf:Seq/>"})
         EXPECT_THAT(text, testing::HasSubstr(piece));
+}
+
+TEST_F(XMP, AnEmptyValueIsWrittenWithNothingInIt)
+{
+    const std::string text = Serialized(Parsed(PacketWith(
+        "<t:s rdf:parseType='Resource'/><t:b><rdf:Bag/></t:b><t:q><rdf:Seq>\n</rdf:Seq></t:q><t:e/>"
+        "<t:l><rdf:Alt><rdf:li xml:lang='x-default'/></rdf:Alt></t:l><t:n><rdf:Seq><rdf:li rdf:parseType='Resource'/></rdf:Seq></t:n>")));
+
+    // A reader takes the text of an element that holds no element as its value, blanks and line breaks included.
+    std::vector<std::pair<std::string, std::string>> leaves;
+    QXmlStreamReader reader(QByteArray::fromStdString(text));
+    bool isLeaf = false;
+    QString value;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters)
+            value += reader.text();
+        if (token == QXmlStreamReader::EndElement && isLeaf)
+            leaves.emplace_back(reader.qualifiedName().toString().toStdString(), value.toStdString());
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement) {
+            isLeaf = token == QXmlStreamReader::StartElement;
+            value.clear();
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << text;
+
+    using testing::Pair;
+    EXPECT_THAT(leaves, testing::UnorderedElementsAre(Pair("t:s", ""), Pair("rdf:Bag", ""), Pair("rdf:Seq", ""),
+                                                      Pair("t:e", ""), Pair("rdf:li", ""), Pair("rdf:li", "")))
+        << text;
 }
 
 TEST_F(XMP, ABadPacketRaisesAndLeavesTheOldOne)

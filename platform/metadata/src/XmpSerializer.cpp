@@ -49,14 +49,22 @@ public:
 private:
     void Line(const QString& inText) { mText += mIndent.repeated(mDepth) + inText + mNewline; }
 
+    /// An element with no content closes itself: a line break between its tags would be read as its text.
     template <class Content>
     void Element(const QString& inTag, const QString& inAttributes, const Content& inContent)
     {
+        const qsizetype start = mText.size();
         Line(u'<' + inTag + inAttributes + u'>');
+        const qsizetype opened = mText.size();
         ++mDepth;
         inContent();
         --mDepth;
-        Line("</" + inTag + u'>');
+        if (mText.size() != opened) {
+            Line("</" + inTag + u'>');
+            return;
+        }
+        mText.truncate(start);
+        Line(u'<' + inTag + inAttributes + "/>");
     }
 
     QString Declarations() const
