@@ -31,7 +31,7 @@ struct PanelField {
 
     enum class Reading { Accepted, Incomplete, Unreadable };
 
-    /// Whether the text matches the pattern, or could once more is typed. An empty text is accepted.
+    /// Whether the text matches the pattern, or would with more typed after it. An empty text is accepted.
     Reading Check(const QString& inText) const;
 
     QString Read(const CorvaneXMP::Packet& inPacket) const;
