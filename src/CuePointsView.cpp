@@ -94,6 +94,7 @@ void CuePointsView::SetUpLists()
     mParameterList->AddColumn({}, kParameterNameShare);
     mParameterList->AddColumn(Localize("$$$/VNT/Optiboard/CuePointParamValue=Value"), 1 - kParameterNameShare);
     mParameterList->SetRowVisibilityCallback([this](std::size_t inRow) { return MakeParameterCells(inRow); });
+    mParameterList->SetSelectionCallback([this] { UpdateRemoveParameterButton(); });
 }
 
 void CuePointsView::SetUpButtons()
@@ -164,10 +165,16 @@ void CuePointsView::UpdateParameterTitle()
 
 void CuePointsView::UpdateButtons()
 {
-    for (const ui::UI_NodePtr& button : {mRemoveButton, mAddParameterButton, mRemoveParameterButton})
+    for (const ui::UI_NodePtr& button : {mRemoveButton, mAddParameterButton})
         button->UI_SetDisabled(GetSelectedCuePoint() == nullptr);
     mSaveButton->UI_SetDisabled(mCuePoints.empty());
+    UpdateRemoveParameterButton();
     UpdateAddButton();
+}
+
+void CuePointsView::UpdateRemoveParameterButton()
+{
+    mRemoveParameterButton->UI_SetDisabled(!mParameterList->GetSelectedRow());
 }
 
 void CuePointsView::UpdateAddButton()

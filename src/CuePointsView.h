@@ -50,6 +50,8 @@ private:
     void RebuildParameterList();
     void UpdateParameterTitle();
     void UpdateButtons();
+    /// Deleting a pair needs a pair, not just a point, to be selected.
+    void UpdateRemoveParameterButton();
     void UpdateAddButton();
     void OnCuePointSelectionChanged();
     void SetTimeDisplay(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate);

@@ -145,8 +145,10 @@ void CuePointsView::RemoveSelectedParameter()
 
     CuePoint point = mCuePoints.at(*row);
     point.parameters.erase(point.parameters.begin() + static_cast<std::ptrdiff_t>(*parameter));
-    if (UpdateCuePoint(*row, point))
+    if (UpdateCuePoint(*row, point)) {
         mParameterList->RemoveRow(*parameter);
+        UpdateRemoveParameterButton();
+    }
 }
 
 void CuePointsView::OnParamCellChanged(std::size_t inRow, ParamUpdateType inType, const ui::UI_Node& inCell)

@@ -86,8 +86,17 @@ void PanelMenu::Run(zkoui::ui::UI_Node& inView, const zkoui::PointF& inPoint)
     }
 }
 
+void PanelMenu::SetUsePreviewFilesEnabled(bool inEnabled)
+{
+    mUsePreviewFilesEnabled = inEnabled;
+    if (!inEnabled)
+        mTranscoder->SetUsePreviewFiles(false);
+}
+
 void PanelMenu::RefreshPanelMenu()
 {
+    if (!mUsePreviewFilesEnabled)
+        mTranscoder->SetUsePreviewFiles(false);
     mMenu.RemoveAllItems();
     for (const Switch& item : kSwitches) {
         mMenu.AppendItem(item.id, Localize(item.textKey));

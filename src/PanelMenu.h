@@ -20,7 +20,9 @@ public:
 
     void SetMetadataCommand(std::function<void()> inCommand) { mMetadataCommand = std::move(inCommand); }
 
-    void SetUsePreviewFilesEnabled(bool inEnabled) { mUsePreviewFilesEnabled = inEnabled; }
+    /// While the item is disabled the model's switch is off, even one that the host turned on meanwhile: a greyed
+    /// check mark could neither be trusted nor taken away.
+    void SetUsePreviewFilesEnabled(bool inEnabled);
 
     /// Opens the menu at a point of the view and carries out the user's choice.
     void Run(zkoui::ui::UI_Node& inView, const zkoui::PointF& inPoint);

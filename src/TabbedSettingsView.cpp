@@ -111,7 +111,6 @@ void TabbedSettingsView::ResetUsePreviewFiles(VNT::MediaType inRemoved)
 {
     if (inRemoved == VNT::kMediaAudio)
         return;
-    mTranscoder->SetUsePreviewFiles(false);
     mPanelMenu.SetUsePreviewFilesEnabled(false);
 }
 

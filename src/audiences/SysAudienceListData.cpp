@@ -24,6 +24,8 @@ zkoui::ui::UI_NodePtr SysAudienceListData::MakeCell(std::size_t inColumn)
 
     const auto box = zkocore::utility::MakeCounted<UI_Checkbox>(GetName());
     box->SetValue(mChecked);
+    // Selecting a row by its name must not change what is added.
+    box->SetCaptionToggles(false);
     box->NotifyWhenChanged([this](const auto& inMessage) { OnCheckboxChanged(inMessage); });
     return box;
 }

@@ -6,7 +6,8 @@
 
 namespace VNTUI {
 
-/// A row of the system audiences dialog. Its name is the caption of a check box, which is off at first.
+/// A row of the system audiences dialog. Its name is the caption of a check box, which is off at first. The box, or
+/// Space on the selected row, checks it; a click on the name only selects the row.
 class SysAudienceListData : public AudienceRow {
 public:
     SysAudienceListData(yrn::UIMultiTreeList& ioList, const VNT::Targets& inTargets, STQ::ParamRef inSystemAudience);

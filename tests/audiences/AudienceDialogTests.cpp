@@ -4,6 +4,7 @@
 #include "ModelFixture.h"
 #include "Targets.h"
 
+#include <zkoui/UI_Checkbox.h>
 #include <zkoui/UI_TabWell.h>
 #include <zkoui/UI_TextEdit.h>
 
@@ -15,6 +16,7 @@ namespace {
 using namespace zkoui;
 using namespace zkoui::dialogs::messagebox;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using yrn::MultiColumnList;
 
 class Audiences : public DialogFixture {
@@ -46,6 +48,13 @@ protected:
             inScript(ioPicker, UIDriver::Find<MultiColumnList>(ioPicker));
         });
         mDriver.Click(Button("Add"));
+    }
+
+    /// A click on the box of a system audience, not on its name.
+    void ClickBox(const MultiColumnList& inPicked, std::size_t inRow)
+    {
+        UI_Node& box = *inPicked.GetCell(inRow, 0);
+        mDriver.ClickAt(box, {6, box.UI_GetBoundsF().height / 2});
     }
 
     UI_Node& Button(const std::string& inID) const { return UIDriver::FindByID(*mEditor, inID); }
@@ -85,13 +94,13 @@ TEST_F(Audiences, CheckedSystemAudiencesAreAddedAllOrNone)
         EXPECT_THAT(RowsOf(List()), ElementsAre("*Mobile|212 Kbps", "Modem|48 Kbps"));
         mDriver.Click(*List().GetCell(1, 1));
         Add([&](ui::OS_Dialog& ioPicker, MultiColumnList& ioList) {
-            mDriver.Click(*ioList.GetCell(0, 0));
+            ClickBox(ioList, 0);
             mDriver.Click(UIDriver::FindByID(ioPicker, "Cancel"));
         });
         EXPECT_THAT(RowsOf(List()), ElementsAre("Mobile|212 Kbps", "*Modem|48 Kbps"));
 
         Add([&](ui::OS_Dialog& ioPicker, MultiColumnList& ioList) {
-            mDriver.Click(*ioList.GetCell(0, 0));
+            ClickBox(ioList, 0);
             for (int row = 1; row < 4; ++row) {
                 mDriver.PressKey(ui::kKey_Down);
                 mDriver.PressKey(ui::kKey_Space);
@@ -101,7 +110,7 @@ TEST_F(Audiences, CheckedSystemAudiencesAreAddedAllOrNone)
             EXPECT_EQ(box.text, u"You cannot select more than 5 Audiences.");
             EXPECT_EQ(NamesInModel().size(), 2U);
 
-            mDriver.Click(*ioList.GetCell(2, 0));
+            ClickBox(ioList, 2);
             mDriver.PressKey(ui::kKey_Enter);
         });
         EXPECT_EQ(RowsOf(List()).size(), 5U);
@@ -114,6 +123,39 @@ TEST_F(Audiences, CheckedSystemAudiencesAreAddedAllOrNone)
     EXPECT_THAT(NamesInModel(),
                 ElementsAre(u"Mobile", u"Modem", u"Copy of Modem", u"Copy of Mobile", u"Copy of Broadband"));
     EXPECT_EQ(mPresetAfterwards, u"Custom");
+}
+
+TEST_F(Audiences, ASystemAudienceIsCheckedByItsBoxOrSpaceAndSelectedByItsName)
+{
+    Edit(kTwo, [&] {
+        Add([&](ui::OS_Dialog&, MultiColumnList& ioList) {
+            const auto checked = [&] {
+                std::vector<UTF16String> names;
+                for (std::size_t row = 0; row < ioList.GetRowCount(); ++row) {
+                    const auto* box = ui::CheckedCast<controls::UI_Checkbox>(ioList.GetCell(row, 0));
+                    if (box->GetValue())
+                        names.push_back(box->GetText());
+                }
+                return names;
+            };
+            for (int click = 0; click < 2; ++click) {
+                SCOPED_TRACE(click == 0 ? "a row not yet selected" : "the selected row");
+                mDriver.Click(*ioList.GetCell(1, 0));
+                EXPECT_EQ(ioList.GetSelectedRow(), 1U);
+                EXPECT_THAT(checked(), IsEmpty());
+            }
+            ClickBox(ioList, 3);
+            EXPECT_EQ(ioList.GetSelectedRow(), 3U);
+            mDriver.Click(*ioList.GetCell(3, 0));
+            EXPECT_THAT(checked(), ElementsAre(u"Broadband"));
+
+            mDriver.Click(*ioList.GetCell(0, 0));
+            mDriver.PressKey(ui::kKey_Space);
+            EXPECT_THAT(checked(), ElementsAre(u"Modem", u"Broadband"));
+            mDriver.PressKey(ui::kKey_Enter);
+        });
+    });
+    EXPECT_THAT(NamesInModel(), ElementsAre(u"Mobile", u"Modem", u"Copy of Modem", u"Copy of Broadband"));
 }
 
 TEST_F(Audiences, AreDuplicatedAndRemovedDownToOne)
@@ -154,7 +196,7 @@ TEST_F(Audiences, AListThatCannotBeReadToTheEndStillOffersItsFirstRow)
                 mHost->lostTarget = 1;
         });
         Add([&](ui::OS_Dialog&, MultiColumnList& ioList) {
-            mDriver.Click(*ioList.GetCell(0, 0));
+            ClickBox(ioList, 0);
             mDriver.PressKey(ui::kKey_Enter);
         });
         mHost->lostTarget.reset();

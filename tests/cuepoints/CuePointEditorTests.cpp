@@ -179,7 +179,7 @@ TEST_F(CuePointEditor, SelectingMovesThePreviewAndATakenTimeCannotBeAddedTo)
         Select(0);
         EXPECT_EQ(PreviewTime(), u"00:00:02:00");
         EXPECT_THAT(RowsOf(Pairs()), ElementsAre("key|1"));
-        EXPECT_THAT(EnabledButtons(), ElementsAre(kRemove, kSave, kAddPair, kRemovePair));
+        EXPECT_THAT(EnabledButtons(), ElementsAre(kRemove, kSave, kAddPair));
         mDriver.PressKey(ui::kKey_Down);
         EXPECT_EQ(PreviewTime(), u"00:00:08:00");
         EXPECT_THAT(RowsOf(Pairs()), IsEmpty());
@@ -190,6 +190,32 @@ TEST_F(CuePointEditor, SelectingMovesThePreviewAndATakenTimeCannotBeAddedTo)
         EXPECT_FALSE(ByID(kAdd).UI_IsDisabled());
         Select(1);
         EXPECT_EQ(PreviewTime(), u"00:00:08:00") << "a click on the selected point goes back there";
+    });
+}
+
+TEST_F(CuePointEditor, APairCanBeDeletedOnlyWhileOneIsSelected)
+{
+    RunAdvanced([&] {
+        const auto canDeletePair = [&] { return !ByID(kRemovePair).UI_IsDisabled(); };
+        Select(0);
+        Click(kAddPair);
+        EXPECT_THAT(RowsOf(Pairs()), ElementsAre("key|1", "Name_1|Value_1"));
+        EXPECT_FALSE(canDeletePair());
+
+        mDriver.Click(*Pairs().GetCell(1, 0));
+        EXPECT_TRUE(canDeletePair());
+        ClickAndAnswer(kRemovePair, kButton_No);
+        EXPECT_TRUE(canDeletePair());
+        Click(kAddPair);
+        EXPECT_TRUE(canDeletePair()) << "the new pair leaves the selection where it was";
+        ClickAndAnswer(kRemovePair, kButton_Yes);
+        EXPECT_THAT(RowsOf(Pairs()), ElementsAre("key|1", "Name_2|Value_2"));
+        EXPECT_FALSE(canDeletePair());
+
+        mDriver.Click(*Pairs().GetCell(0, 0));
+        EXPECT_TRUE(canDeletePair());
+        Select(1);
+        EXPECT_FALSE(canDeletePair()) << "the pairs of another point are shown, none of them selected";
     });
 }
 

@@ -176,6 +176,24 @@ TEST_F(Tabs, PreviewFilesNeedVideo)
     mModel->SetExportVideo(false);
     Announce(VNT::RefreshPropertyVault());
     EXPECT_EQ(UseMenu().front(), "Use Preview Files (off)");
+    EXPECT_FALSE(mModel->GetUsePreviewFiles());
+
+    // A greyed item could not be turned off, so the host's switch goes off as well.
+    const std::function<void()> hostTurnsItOn[] = {
+        [&] {
+            mModel->SetUsePreviewFiles(true);
+            RebuildTabs();
+        },
+        [&] {
+            RebuildTabs();
+            mModel->SetUsePreviewFiles(true);
+        },
+    };
+    for (const auto& turnOn : hostTurnsItOn) {
+        turnOn();
+        EXPECT_EQ(UseMenu().front(), "Use Preview Files (off)");
+        EXPECT_FALSE(mModel->GetUsePreviewFiles());
+    }
 
     mModel->SetExportVideo(true);
     EXPECT_EQ(UseMenu().front(), "Use Preview Files");

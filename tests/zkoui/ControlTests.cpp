@@ -57,6 +57,36 @@ TEST_F(ControlTest, ButtonsReportClicksAndSpaceButNotSettersOrAbandonedPresses)
     EXPECT_EQ(TakeLog(), "bf!");
 }
 
+TEST_F(ControlTest, ACheckboxCanLeaveClicksOnItsCaptionToItsContainer)
+{
+    struct Row : UI_SubView {
+        bool UI_DoMouseEvent(UI_Node*, const MouseEvent& inEvent) override
+        {
+            presses += inEvent.IsPrimaryPress() ? 1 : 0;
+            return true;
+        }
+        int presses = 0;
+    };
+    auto& row = Add<Row>({10, 10, 200, 14});
+    auto& box = Watch(AddAt<UI_Checkbox>(row, {0, 0, 200, 14}, u"Box"));
+    const PointF caption(100, 7);
+    const PointF mark(6, 7);
+
+    mDriver.ClickAt(box, caption);
+    EXPECT_EQ(TakeLog(), "bf!");
+    EXPECT_TRUE(box.GetValue());
+
+    box.SetCaptionToggles(false);
+    mDriver.ClickAt(box, caption);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_TRUE(box.GetValue());
+    EXPECT_EQ(row.presses, 1);
+    mDriver.ClickAt(box, mark);
+    EXPECT_EQ(TakeLog(), "bf!");
+    EXPECT_FALSE(box.GetValue());
+    EXPECT_EQ(row.presses, 1);
+}
+
 TEST_F(ControlTest, APictureIsAskedForWithTheButtonsState)
 {
     auto& button = Add<UI_LinkButton>({10, 10, 20, 20});

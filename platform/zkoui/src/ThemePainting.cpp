@@ -131,11 +131,15 @@ void PaintMark(QPainter& ioPainter, const QRectF& inRect, Mark inMark, std::uint
     ioPainter.restore();
 }
 
+RectF GetMarkRect(const RectF& inBounds)
+{
+    return {inBounds.left, inBounds.top + std::floor((inBounds.height - kMarkSize) / 2), kMarkSize, kMarkSize};
+}
+
 void DrawMarkedCaption(drawing::DrawContext& ioContext, const RectF& inBounds, Mark inMark, const UTF16String& inText,
                        const drawing::FontP& inFont, std::uint32_t inState)
 {
-    const float markTop = std::floor((inBounds.height - kMarkSize) / 2);
-    PaintMark(PainterOf(ioContext), QRectF(0, markTop, kMarkSize, kMarkSize), inMark, inState);
+    PaintMark(PainterOf(ioContext), ToQt(GetMarkRect(inBounds)), inMark, inState);
     const drawing::ColorRGBA color = Has(inState, kState_Focused) ? GetColor(kColor_HotText) : TextColorFor(inState);
     ioContext.DrawTextInRect(inFont, color, inText, {kCaptionLeft, 0, inBounds.width - kCaptionLeft, inBounds.height});
 }

@@ -30,6 +30,8 @@ void PaintStroke(QPainter& ioPainter, const QPointF& inOrigin, const QPolygonF& 
 /// Check boxes and radio buttons: a mark at the left and a caption beside it.
 enum class Mark { kTick, kDot };
 void PaintMark(QPainter& ioPainter, const QRectF& inRect, Mark inMark, std::uint32_t inState);
+/// Where the mark of a control with those bounds lies.
+RectF GetMarkRect(const RectF& inBounds);
 void DrawMarkedCaption(drawing::DrawContext& ioContext, const RectF& inBounds, Mark inMark, const UTF16String& inText,
                        const drawing::FontP& inFont, std::uint32_t inState);
 PointF MeasureMarkedCaption(const UTF16String& inText, const drawing::FontP& inFont);
