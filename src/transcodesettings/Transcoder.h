@@ -99,7 +99,8 @@ public:
     /// there can be no exporter for the new one.
     void SetCurrentSource(std::int32_t inIndex);
 
-    /// An area that is empty or leaves the clip is ignored.
+    /// An area that is empty or leaves the clip changes nothing, not even the still frame, and answers 0 as every
+    /// accepted one does.
     Result SetWorkArea(std::int32_t inSourceIndex, ZUP::Time inIn, ZUP::Time inOut);
     Result GetWorkArea(std::int32_t inSourceIndex, ZUP::Time& outIn, ZUP::Time& outOut);
 
