@@ -205,6 +205,27 @@ TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
     });
 }
 
+TEST_F(Presets, EditedSettingsShowSaveExportAndHandOverTheCommentsOfTheirPreset)
+{
+    const UTF16String comments = u"An interlaced transport stream.";
+    RunSettings([&] {
+        PickPreset(u"Broadcast 1080i 25");
+        Click("Audio");
+        EXPECT_EQ(ShownPreset(), "Custom");
+        EXPECT_EQ(Comments().GetText(), comments);
+        EXPECT_EQ(Model().GetCurrentPreset().GetPresetRef()->GetDescription(), comments);
+
+        ExpectNameDialog(u"Mine");
+        Click("Save");
+        mDriver.ExpectFileDialog(SandboxPath("Mine"));
+        Click("Save", ui::kModifier_Alt);
+        EXPECT_THAT(FileContent(SandboxPath("Mine.epr")),
+                    testing::HasSubstr(R"(description="An interlaced transport stream.")"));
+    });
+    Start(u"H.264");
+    EXPECT_EQ(Model().FindPreset(kPresetUser, u"Mine").GetPresetRef()->GetDescription(), comments);
+}
+
 TEST_F(Presets, ANameWithADotStillGetsTheExtensionAndOverwritesNothingUnasked)
 {
     RunSettings([&] {

@@ -182,6 +182,22 @@ TEST_F(Presets, CommentsGoToTheCustomPresetAndSurviveEditsAndSaving)
     EXPECT_EQ(test::WidthOf(listed), 320);
 }
 
+TEST_F(Presets, EditedSettingsKeepTheCommentsOfThePresetTheyCameFrom)
+{
+    Pick(kPresetSystem, u"Large");
+    EditWidth(400);
+    const Kilnhouse::PresetRef edited = mModel->GetCurrentPreset().GetPresetRef();
+    EXPECT_EQ(DescribeCurrent(), "Custom 400");
+    EXPECT_EQ(edited->GetName(), u"Custom");
+    EXPECT_EQ(edited->GetDescription(), u"For screens");
+
+    Save(u"Mine", 500);
+    EditWidth(600);
+    EXPECT_EQ(mModel->GetCurrentPreset().GetPresetRef()->GetDescription(), u"For screens");
+    Start();
+    EXPECT_EQ(mModel->FindPreset(kPresetUser, u"Mine").GetPresetRef()->GetDescription(), u"For screens");
+}
+
 TEST_F(Presets, ARejectedPresetChangesNothing)
 {
     EditWidth(400);
