@@ -251,7 +251,8 @@ public:
     Result WriteCurrentPresetToFile(zkocore::UTF16View inPath, zkocore::UTF16View inComments);
 
     /// Preset::None() deletes all user presets. Raises CantDeleteSystemPreset, or PresetDeleteError for a preset
-    /// that is still there afterwards or never was.
+    /// that is still there afterwards or never was. A deleted preset never stays current: with no other to move to,
+    /// the current settings become the custom preset.
     Result DeletePreset(const Preset& inPreset);
 
     /// By position in GetUserPresets. Raises PresetDeleteError when the preset manager fails.
@@ -322,6 +323,7 @@ private:
     void DeleteUserPreset(Preset inPreset);
     void DeleteAllUserPresets();
     Preset GetPresetAfterDeletion() const;
+    Preset TakeSettingsAsCustom();
 
     std::unique_ptr<Kilnhouse::PresetFolderProvider> mFolderProvider;
     boost::shared_ptr<AbstractOptiboardCallbacks> mCallbacks;

@@ -1,11 +1,14 @@
 #include "Fixture.h"
 
+#include "HostFormats.h"
 #include "VNTPresetNameDialog.h"
 
 #include <Kilnhouse/FileBasedPresetHandler.h>
 #include <Kilnhouse/ParamWriter.h>
 #include <Kilnhouse/Results.h>
 #include <zkocore/File.h>
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -176,6 +179,34 @@ TEST_F(Presets, DeleteAsksFirstAndResetNeedsBothModifiers)
         EXPECT_EQ(OwnItems(), "Custom - ");
         EXPECT_EQ(ShownPreset(), "HD 720p 25");
     });
+}
+
+TEST_F(Presets, WhenTheOnlyPresetIsDeletedOKAsksToNameTheSettingsThatAreLeft)
+{
+    for (const Preset& preset : Model().GetSystemPresets())
+        mCallbacks->leftOut.insert(preset.GetName());
+    Start(u"H.264");
+    RunSettings([&] {
+        Click("Audio");
+        ExpectNameDialog(u"Mine");
+        Click("Save");
+    });
+    const UTF16String folder = host::UserPresetFolders().GetUserPresetFolder(Model().GetExporterModule());
+    mDialog = nullptr;
+    for (const UTF16String& path : zkocore::file::ListFiles(folder, u"xml"))
+        std::filesystem::remove(Narrow(path));
+
+    Start(u"H.264");
+    EXPECT_EQ(RunSettings([&] {
+                  EXPECT_EQ(ShownPreset(), "Mine");
+                  mDriver.ExpectMessageBox(kButton_OK);
+                  Click("Delete");
+                  EXPECT_EQ(ShownPreset(), "Custom");
+                  EXPECT_FALSE(Box("Audio").GetValue());
+                  ExpectNameDialog(u"");
+                  ClickOK();
+              }),
+              0);
 }
 
 TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
