@@ -116,7 +116,8 @@ public:
     /// The first value that was set; the second is always 1.
     virtual Result GetDiskSpaceValue(std::int32_t& outFirst, std::int32_t& outSecond) = 0;
 
-    /// kErrBadIndex for an unknown source. An area that is empty or leaves the clip is ignored, and answers 0.
+    /// kErrBadIndex for an unknown source. An area that is empty or leaves the clip changes nothing, not even
+    /// the still frame, and answers 0.
     virtual Result SetWorkArea(std::int32_t inSourceIndex, ZUP::Time inIn, ZUP::Time inOut) = 0;
 
     /// For a format that exports one still image, the area starts at that image.

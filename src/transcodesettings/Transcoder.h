@@ -99,7 +99,8 @@ public:
     /// there can be no exporter for the new one.
     void SetCurrentSource(std::int32_t inIndex);
 
-    /// An area that is empty or leaves the clip is ignored.
+    /// An area that is empty or leaves the clip changes nothing, not even the still frame, and answers 0 as every
+    /// accepted one does.
     Result SetWorkArea(std::int32_t inSourceIndex, ZUP::Time inIn, ZUP::Time inOut);
     Result GetWorkArea(std::int32_t inSourceIndex, ZUP::Time& outIn, ZUP::Time& outOut);
 
@@ -250,7 +251,8 @@ public:
     Result WriteCurrentPresetToFile(zkocore::UTF16View inPath, zkocore::UTF16View inComments);
 
     /// Preset::None() deletes all user presets. Raises CantDeleteSystemPreset, or PresetDeleteError for a preset
-    /// that is still there afterwards or never was.
+    /// that is still there afterwards or never was. A deleted preset never stays current: with no other to move to,
+    /// the current settings become the custom preset.
     Result DeletePreset(const Preset& inPreset);
 
     /// By position in GetUserPresets. Raises PresetDeleteError when the preset manager fails.
@@ -321,6 +323,7 @@ private:
     void DeleteUserPreset(Preset inPreset);
     void DeleteAllUserPresets();
     Preset GetPresetAfterDeletion() const;
+    Preset TakeSettingsAsCustom();
 
     std::unique_ptr<Kilnhouse::PresetFolderProvider> mFolderProvider;
     boost::shared_ptr<AbstractOptiboardCallbacks> mCallbacks;

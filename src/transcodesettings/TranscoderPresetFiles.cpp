@@ -187,12 +187,15 @@ void Transcoder::DeleteUserPreset(Preset inPreset)
     const std::size_t position = std::find(mUserPresets.begin(), mUserPresets.end(), inPreset) - mUserPresets.begin();
     if (position == mUserPresets.size())
         throw PresetDeleteError(name);
+    const bool deletesCurrent = inPreset == mCurrentPreset;
     RemoveUserPreset(position);
     mCallbacks->OnDeletePreset(position, name);
 
-    const Preset next = position < mUserPresets.size() ? mUserPresets[position] : GetPresetAfterDeletion();
-    if (const Preset& applied = next.IsNone() ? mCurrentPreset : next; !applied.IsNone())
-        ApplyOrKeepAsCustom(applied, true);
+    Preset next = position < mUserPresets.size() ? mUserPresets[position] : GetPresetAfterDeletion();
+    if (next.IsNone())
+        next = deletesCurrent ? TakeSettingsAsCustom() : mCurrentPreset;
+    if (!next.IsNone())
+        ApplyOrKeepAsCustom(next, true);
     Broadcast(PresetListChanged());
 }
 
@@ -206,10 +209,7 @@ void Transcoder::DeleteAllUserPresets()
     RebuildPresetLists();
 
     const Preset next = GetPresetAfterDeletion();
-    if (next.IsNone())
-        mCurrentPreset = next;
-    else
-        ApplyOrKeepAsCustom(next, true);
+    ApplyOrKeepAsCustom(next.IsNone() ? TakeSettingsAsCustom() : next, true);
     Broadcast(PresetListChanged());
 
     if (!survivor.IsNone())
@@ -219,6 +219,13 @@ void Transcoder::DeleteAllUserPresets()
 Preset Transcoder::GetPresetAfterDeletion() const
 {
     return mSystemPresets.empty() ? FindPreset(kPresetCustom, {}) : mSystemPresets.front();
+}
+
+/// With nowhere to move to, the settings stay in the exporter, and must not keep the name of a preset that is gone.
+Preset Transcoder::TakeSettingsAsCustom()
+{
+    SwitchToCustomPreset();
+    return mCurrentPreset;
 }
 
 void Transcoder::RemoveUserPreset(std::size_t inPosition)

@@ -216,8 +216,11 @@ void Transcoder::SwitchToCustomPreset()
     if (mCurrentPreset.IsCustom()) {
         CaptureCustomPreset();
     } else {
-        const zkocore::UTF16String name = zkocore::Localize(kCustomPresetNameKey);
-        mCustomPreset = AsCustom(CaptureSettings(name, name));
+        // "Custom" names the settings; the comments are still those of the preset they came from, so that the
+        // comments field, a saved or exported file and the host all read one text.
+        const Kilnhouse::PresetRef origin = mCurrentPreset.GetPresetRef();
+        mCustomPreset = AsCustom(CaptureSettings(zkocore::Localize(kCustomPresetNameKey),
+                                                 origin ? origin->GetDescription() : zkocore::UTF16String()));
         mBasePreset = std::exchange(mCurrentPreset, mCustomPreset);
         Broadcast(SelectNewPreset(mCustomPreset));
     }

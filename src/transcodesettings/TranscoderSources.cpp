@@ -40,14 +40,14 @@ Result Transcoder::SetWorkArea(std::int32_t inSourceIndex, ZUP::Time inIn, ZUP::
 {
     if (!IsSourceIndex(inSourceIndex))
         return kErrBadIndex;
+    SourceEntry& source = mSources[inSourceIndex];
+    if (inIn < ZUP::kTime_Zero || inIn >= inOut || inOut > source.clip->GetDuration())
+        return kSuccess;
+
     if (ExportsSingleStill())
         SetStillSequenceStart(mCurrentSource, inIn.ToFrame64(GetCurrentSourceRate()));
-
-    SourceEntry& source = mSources[inSourceIndex];
-    if (inIn >= ZUP::kTime_Zero && inIn < inOut && inOut <= source.clip->GetDuration()) {
-        source.in = inIn;
-        source.out = inOut;
-    }
+    source.in = inIn;
+    source.out = inOut;
     return kSuccess;
 }
 

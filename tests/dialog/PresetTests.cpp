@@ -1,11 +1,14 @@
 #include "Fixture.h"
 
+#include "HostFormats.h"
 #include "VNTPresetNameDialog.h"
 
 #include <Kilnhouse/FileBasedPresetHandler.h>
 #include <Kilnhouse/ParamWriter.h>
 #include <Kilnhouse/Results.h>
 #include <zkocore/File.h>
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -178,6 +181,34 @@ TEST_F(Presets, DeleteAsksFirstAndResetNeedsBothModifiers)
     });
 }
 
+TEST_F(Presets, WhenTheOnlyPresetIsDeletedOKAsksToNameTheSettingsThatAreLeft)
+{
+    for (const Preset& preset : Model().GetSystemPresets())
+        mCallbacks->leftOut.insert(preset.GetName());
+    Start(u"H.264");
+    RunSettings([&] {
+        Click("Audio");
+        ExpectNameDialog(u"Mine");
+        Click("Save");
+    });
+    const UTF16String folder = host::UserPresetFolders().GetUserPresetFolder(Model().GetExporterModule());
+    mDialog = nullptr;
+    for (const UTF16String& path : zkocore::file::ListFiles(folder, u"xml"))
+        std::filesystem::remove(Narrow(path));
+
+    Start(u"H.264");
+    EXPECT_EQ(RunSettings([&] {
+                  EXPECT_EQ(ShownPreset(), "Mine");
+                  mDriver.ExpectMessageBox(kButton_OK);
+                  Click("Delete");
+                  EXPECT_EQ(ShownPreset(), "Custom");
+                  EXPECT_FALSE(Box("Audio").GetValue());
+                  ExpectNameDialog(u"");
+                  ClickOK();
+              }),
+              0);
+}
+
 TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
 {
     ASSERT_TRUE(zkocore::file::CreateFolders(SandboxPath("shared")));
@@ -203,6 +234,27 @@ TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
         mDriver.ExpectFileDialog(u"/proc/preset.epr");
         EXPECT_EQ(ClickForMessage(ByID("Save"), ui::kModifier_Alt), kWriteFailed);
     });
+}
+
+TEST_F(Presets, EditedSettingsShowSaveExportAndHandOverTheCommentsOfTheirPreset)
+{
+    const UTF16String comments = u"An interlaced transport stream.";
+    RunSettings([&] {
+        PickPreset(u"Broadcast 1080i 25");
+        Click("Audio");
+        EXPECT_EQ(ShownPreset(), "Custom");
+        EXPECT_EQ(Comments().GetText(), comments);
+        EXPECT_EQ(Model().GetCurrentPreset().GetPresetRef()->GetDescription(), comments);
+
+        ExpectNameDialog(u"Mine");
+        Click("Save");
+        mDriver.ExpectFileDialog(SandboxPath("Mine"));
+        Click("Save", ui::kModifier_Alt);
+        EXPECT_THAT(FileContent(SandboxPath("Mine.epr")),
+                    testing::HasSubstr(R"(description="An interlaced transport stream.")"));
+    });
+    Start(u"H.264");
+    EXPECT_EQ(Model().FindPreset(kPresetUser, u"Mine").GetPresetRef()->GetDescription(), comments);
 }
 
 TEST_F(Presets, ANameWithADotStillGetsTheExtensionAndOverwritesNothingUnasked)

@@ -5,10 +5,12 @@
 #include <Kilnhouse/FileBasedPresetHandler.h>
 #include <Kilnhouse/ParamWriter.h>
 #include <Kilnhouse/Results.h>
+#include <zkocore/File.h>
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace {
 
@@ -182,6 +184,22 @@ TEST_F(Presets, CommentsGoToTheCustomPresetAndSurviveEditsAndSaving)
     EXPECT_EQ(test::WidthOf(listed), 320);
 }
 
+TEST_F(Presets, EditedSettingsKeepTheCommentsOfThePresetTheyCameFrom)
+{
+    Pick(kPresetSystem, u"Large");
+    EditWidth(400);
+    const Kilnhouse::PresetRef edited = mModel->GetCurrentPreset().GetPresetRef();
+    EXPECT_EQ(DescribeCurrent(), "Custom 400");
+    EXPECT_EQ(edited->GetName(), u"Custom");
+    EXPECT_EQ(edited->GetDescription(), u"For screens");
+
+    Save(u"Mine", 500);
+    EditWidth(600);
+    EXPECT_EQ(mModel->GetCurrentPreset().GetPresetRef()->GetDescription(), u"For screens");
+    Start();
+    EXPECT_EQ(mModel->FindPreset(kPresetUser, u"Mine").GetPresetRef()->GetDescription(), u"For screens");
+}
+
 TEST_F(Presets, ARejectedPresetChangesNothing)
 {
     EditWidth(400);
@@ -343,6 +361,35 @@ TEST_F(Presets, DeletingMovesToTheNextPresetAndSparesThoseTheHostHides)
 
     Start();
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
+}
+
+struct UserPresetsOnly : OptiboardCallbacks {
+    bool AllowListNextPreset(std::uint32_t, bool inSystem, const UTF16String&) override { return !inSystem; }
+};
+
+TEST_F(Presets, WhenNothingElseIsLeftADeletionMakesTheSettingsCustom)
+{
+    const auto restartWithoutCustomPreset = [&] {
+        mModel.reset(); // which stores the custom preset
+        for (const UTF16String& path : zkocore::file::ListFiles(test::SandboxPresetFolders::GetFolder(), u"xml"))
+            std::filesystem::remove(zkocore::utility::UTF16to8(path));
+        Start(u"Movie", std::make_unique<UserPresetsOnly>());
+    };
+    Save(u"A", 100);
+    Save(u"B", 200);
+    restartWithoutCustomPreset();
+    EXPECT_EQ(DescribeCurrent(), "B 200");
+
+    mModel->DeletePreset(mModel->GetCurrentPreset());
+    EXPECT_EQ(DescribeCurrent(), "Custom 200");
+    EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
+
+    restartWithoutCustomPreset();
+    EXPECT_EQ(DescribeCurrent(), "A 100");
+    mModel->DeletePreset(Preset::None());
+    EXPECT_EQ(DescribeCurrent(), "Custom 100");
+    EXPECT_THAT(UserPresets(), ElementsAre());
+    EXPECT_EQ(mModel->CommitCustomPreset(), kErrCustomPresetUnsaved);
 }
 
 struct AttentiveHost : OptiboardCallbacks {

@@ -158,6 +158,11 @@ TEST_F(Model, WorkAreasStayInsideTheirClipAndAStillStartsAtItsFrame)
     EXPECT_EQ(workArea(1), std::pair(3.96, 4.0));
     mModel->SetWorkArea(0, Seconds(3), Seconds(5));
     EXPECT_EQ(workArea(0), std::pair(3.0, 10.0));
+    // A refused area must not move the frame either.
+    for (const auto& [in, out] : {std::pair(-2, 4), std::pair(6, 6), std::pair(6, 11)}) {
+        EXPECT_EQ(mModel->SetWorkArea(0, Seconds(in), Seconds(out)), kSuccess);
+        EXPECT_EQ(workArea(0), std::pair(3.0, 10.0)) << in << ' ' << out;
+    }
     Pick(kPresetSystem, u"Sequence");
     mModel->SetWorkArea(0, Seconds(4), Seconds(5));
     EXPECT_EQ(workArea(0), std::pair(4.0, 5.0));
