@@ -246,6 +246,19 @@ TEST_F(ControlWindowTest, EditReportsOnlyACommittedDifference)
     EXPECT_EQ(mChanged, 1);
 }
 
+TEST_F(ControlWindowTest, EitherKindOfEditMasksAPassword)
+{
+    for (const bool multiline : {false, true}) {
+        const auto edit = Make(CreateEditWindow, multiline);
+        edit->SetPasswordMode(true);
+        edit->SetText(u"secret");
+        mUser.Click(*edit->GetNode());
+        mUser.Type(u"s");
+        EXPECT_EQ(edit->GetNode()->UI_GetDisplayText(), UTF16String(7, u'\u2022')) << multiline;
+        EXPECT_EQ(UTF16String(edit->GetText()), u"secret");
+    }
+}
+
 TEST_F(ControlWindowTest, PopUpKeepsItsMenuAndItsItemsInStep)
 {
     const auto popUp = MakePopUp();

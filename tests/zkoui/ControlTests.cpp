@@ -12,6 +12,7 @@
 #include <zkoui/UI_TabWell.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -126,6 +127,37 @@ TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
     mDriver.Click(mContent);
     EXPECT_EQ(TakeLog(), "bcf!");
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
+}
+
+TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)
+{
+    const auto bullets = [](std::size_t inCount) { return UTF16String(inCount, u'\u2022'); };
+    auto& edit = Watch(Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline));
+    edit.SetText(u"old");
+    edit.SetPasswordMode(true);
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(3));
+
+    mDriver.Click(edit);
+    edit.SetSelection(3, 3);
+    mDriver.Type(u"ab\nc");
+    mDriver.PressKey(kKey_Backspace);
+    EXPECT_EQ(edit.GetText(), u"oldab\n");
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(6));
+
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    edit.SetSelection(0, 3);
+    mDriver.PressKey(CharacterKey(u'V'), kModifier_Control);
+    mDriver.PressKey(CharacterKey(u'Z'), kModifier_Control);
+    EXPECT_EQ(edit.GetText(), u"xyab\n");
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(5));
+    edit.SetSelection(1, 3);
+    EXPECT_EQ(edit.GetSelectedText(), u"ya");
+
+    mDriver.PressKey(kKey_Escape);
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(3));
+    EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+x"));
+    edit.SetPasswordMode(false);
+    EXPECT_EQ(edit.UI_GetDisplayText(), u"old");
 }
 
 TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)
