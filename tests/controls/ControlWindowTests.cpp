@@ -289,6 +289,24 @@ TEST_F(ControlWindowTest, PopUpKeepsItsMenuAndItsItemsInStep)
     EXPECT_EQ(menu.GetValue(), UI_Popup::kNoSelection);
 }
 
+TEST_F(ControlWindowTest, PopUpItemWithoutTextIsPickedAndOnlyASeparatorIsNot)
+{
+    const auto popUp = MakePopUp();
+    UI_Popup& menu = The<UI_Popup>();
+    popUp->AddItem(u"", 5, false);
+    popUp->SetSelectionCallback(Count, Word(mChanged));
+    const PopUpItem zero{u"Zero", 0};
+    for (const std::int32_t first : {0, 1}) {
+        if (first == 1)
+            popUp->InsertItem(&zero, 0); // which builds the menu anew
+        EXPECT_FALSE(menu.IsItemEnabled(first + 1)) << first;
+        mUser.Pick(menu, u"");
+        EXPECT_EQ(popUp->GetSelectedItem()->value, 5) << first;
+        EXPECT_EQ(mChanged, first + 1);
+        popUp->SetSelectedIndex(first);
+    }
+}
+
 TEST_F(ControlWindowTest, AnIndexOutsideTheListIsABadIndex)
 {
     const auto popUp = MakePopUp();

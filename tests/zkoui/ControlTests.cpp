@@ -89,7 +89,7 @@ TEST_F(ControlTest, RadioButtonsExcludeEachOther)
 TEST_F(ControlTest, APopupSelectsOnlyWhatItIsToldOrTheUserPicks)
 {
     auto& popup = Watch(Add<UI_Popup>({10, 10, 150, 20}));
-    popup.SetItems({u"One", u"", u"Two", u"Three"});
+    popup.SetItems({u"One", u"", u"Two", u"Three"}, {false, true});
     EXPECT_EQ(popup.GetValue(), -1);
     popup.SetItemEnabled(2, false);
     popup.SetValue(0);
@@ -105,6 +105,23 @@ TEST_F(ControlTest, APopupSelectsOnlyWhatItIsToldOrTheUserPicks)
     EXPECT_EQ(popup.GetValue(), 2);
     popup.RemoveItem(2);
     EXPECT_EQ(popup.GetValue(), -1);
+}
+
+TEST_F(ControlTest, OnlyASeparatorIsASeparatorAndAnItemWithoutTextIsPicked)
+{
+    auto& popup = Watch(Add<UI_Popup>({10, 10, 150, 20}));
+    popup.AppendItem(u"One");
+    popup.AppendSeparator();
+    popup.AppendItem(u"");
+    popup.SetItemEnabled(1, true);
+    EXPECT_THAT(popup.GetItems(), ElementsAre(u"One", u"", u""));
+    EXPECT_FALSE(popup.IsItemEnabled(1));
+
+    mDriver.Pick(popup, u"");
+    EXPECT_EQ(popup.GetValue(), 2);
+    EXPECT_EQ(TakeLog(), "bf!");
+    mDriver.PressKey(kKey_Up);
+    EXPECT_EQ(popup.GetValue(), 0);
 }
 
 TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)

@@ -18,6 +18,12 @@ constexpr float kArrowWidth = 18.0f;
 constexpr float kHeight = 18.0f;
 constexpr int kSeparatorHeight = 7;
 constexpr int kMostVisibleItems = 24;
+constexpr int kSeparatorRole = Qt::UserRole + 1;
+
+bool IsSeparator(const QModelIndex& inIndex)
+{
+    return inIndex.data(kSeparatorRole).toBool();
+}
 
 class ItemDelegate : public QStyledItemDelegate {
 public:
@@ -37,9 +43,6 @@ public:
         return {QStyledItemDelegate::sizeHint(inOption, inIndex).width() + static_cast<int>(kArrowWidth),
                 IsSeparator(inIndex) ? kSeparatorHeight : static_cast<int>(kHeight)};
     }
-
-private:
-    static bool IsSeparator(const QModelIndex& inIndex) { return inIndex.data().toString().isEmpty(); }
 };
 
 class PopupPeer : public ui::PeerOf<QComboBox> {
@@ -79,19 +82,29 @@ void UI_Popup::AppendItem(const UTF16String& inText)
 {
     QComboBox& box = GetComboBox();
     const int selected = GetValue();
-    if (inText.empty())
-        box.insertSeparator(box.count());
-    else
-        box.addItem(ToQt(inText));
+    box.addItem(ToQt(inText));
     box.setCurrentIndex(selected);
 }
 
-void UI_Popup::SetItems(const std::vector<UTF16String>& inTexts)
+void UI_Popup::AppendSeparator()
+{
+    QComboBox& box = GetComboBox();
+    const int selected = GetValue();
+    box.insertSeparator(box.count());
+    box.setItemData(box.count() - 1, true, kSeparatorRole);
+    box.setCurrentIndex(selected);
+}
+
+void UI_Popup::SetItems(const std::vector<UTF16String>& inTexts, const std::vector<bool>& inSeparators)
 {
     const int selected = GetValue();
     RemoveAllItems();
-    for (const UTF16String& text : inTexts)
-        AppendItem(text);
+    for (std::size_t i = 0; i < inTexts.size(); ++i) {
+        if (i < inSeparators.size() && inSeparators[i])
+            AppendSeparator();
+        else
+            AppendItem(inTexts[i]);
+    }
     SetValue(selected);
 }
 
@@ -118,7 +131,7 @@ std::vector<UTF16String> UI_Popup::GetItems() const
 
 void UI_Popup::SetItemEnabled(int inIndex, bool inEnabled)
 {
-    if (QStandardItem* item = FindItem(GetComboBox(), inIndex); item && !item->text().isEmpty())
+    if (QStandardItem* item = FindItem(GetComboBox(), inIndex); item && !IsSeparator(item->index()))
         item->setEnabled(inEnabled);
 }
 
