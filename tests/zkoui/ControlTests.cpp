@@ -11,8 +11,10 @@
 #include <zkoui/UI_SplitterView.h>
 #include <zkoui/UI_TabWell.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -122,6 +124,27 @@ TEST_F(ControlTest, OnlyASeparatorIsASeparatorAndAnItemWithoutTextIsPicked)
     EXPECT_EQ(TakeLog(), "bf!");
     mDriver.PressKey(kKey_Up);
     EXPECT_EQ(popup.GetValue(), 0);
+}
+
+TEST_F(ControlTest, TheOpenListIsAsWideAsItsItemsWithinBounds)
+{
+    struct Case {
+        int length;
+        int least;
+        int most;
+    };
+    // A list may be wider than its pop-up, so that a name somewhat longer still shows in full, but not without end.
+    for (const Case& each : {Case{40, 200, 500}, Case{3000, 150, 500}}) {
+        auto& popup = Add<UI_Popup>({10, 10, 150, 20});
+        popup.SetItems({u"Short", UTF16String(static_cast<std::size_t>(each.length), u'w')});
+        mDriver.Click(popup);
+        const QWidget& list = *static_cast<QComboBox*>(popup.UI_GetPlatformView())->view()->window();
+        ASSERT_TRUE(list.isVisible());
+        EXPECT_GE(list.width(), each.least) << each.length;
+        EXPECT_LE(list.width(), each.most) << each.length;
+        mDriver.PressKey(kKey_Escape);
+        mContent.ChildRemove(&popup);
+    }
 }
 
 TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)

@@ -18,6 +18,9 @@ constexpr float kArrowWidth = 18.0f;
 constexpr float kHeight = 18.0f;
 constexpr int kSeparatorHeight = 7;
 constexpr int kMostVisibleItems = 24;
+/// The open list is as wide as its widest item, but never wider than this or than the pop-up itself, whichever is
+/// wider; a longer text is shortened as it is in the closed pop-up.
+constexpr int kWidestList = 480;
 constexpr int kSeparatorRole = Qt::UserRole + 1;
 
 bool IsSeparator(const QModelIndex& inIndex)
@@ -53,9 +56,10 @@ public:
         if (!dynamic_cast<ItemDelegate*>(itemDelegate())) {
             setItemDelegate(new ItemDelegate(this));
             setMaxVisibleItems(kMostVisibleItems);
+            view()->setTextElideMode(Qt::ElideRight);
             Toolkit::Get().ApplyWindowTheme(*view()->window());
         }
-        view()->setMinimumWidth(view()->sizeHintForColumn(0));
+        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0), std::max(width(), kWidestList)));
         QComboBox::showPopup();
     }
 };

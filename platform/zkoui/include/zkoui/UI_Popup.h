@@ -8,7 +8,7 @@ namespace zkoui::controls {
 
 /// A pop-up list. A separator is an item of its own kind, with an empty text; an item whose text is empty is still an
 /// item that can be picked. Every pick is reported, also that of the selected item. An index out of range is ignored.
-/// The wheel never changes the selection.
+/// The wheel never changes the selection. A text too long for the control or the open list is shortened at its end.
 class UI_Popup : public UI_Control {
 public:
     static constexpr int kNoSelection = -1;
