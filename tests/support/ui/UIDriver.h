@@ -26,6 +26,7 @@ struct SeenMessageBox {
     int buttons = 0;
     int defaultButton = 0;
     int icon = 0;
+    int width = 0; ///< on screen
 };
 
 struct SeenMenu {
