@@ -148,10 +148,9 @@ private:
         return mCheckBox->SetRect(&box);
     }
 
+    // The switch has already moved, so the option and the child follow it whether or not anybody listens.
     void OnWindowChanged(VNTWindow&) override
     {
-        if (!GetListener())
-            return;
         SetOptionOn(mCheckBox ? mCheckBox->GetValue() : mRadios->GetSelectedIndex() == kOn);
         NotifyChanged();
     }

@@ -5,10 +5,8 @@ namespace {
 
 class IVNTStringPropertyWidgetImpl final : public PropertyWidget<IVNTStringPropertyWidget> {
 public:
-    // Only a single-line edit can mask its text, so a password gets one however high the widget is.
     IVNTStringPropertyWidgetImpl(const WidgetSetup& inSetup, bool inPassword, bool inMultiline)
-        : PropertyWidget(inSetup), mEdit(AddWindow(CreateEditWindow, inSetup, inMultiline && !inPassword)),
-          mMultiline(inMultiline)
+        : PropertyWidget(inSetup), mEdit(AddWindow(CreateEditWindow, inSetup, inMultiline))
     {
         mEdit->SetPasswordMode(inPassword);
         mEdit->SetChangeCallback(ForwardChangeEvent, Self());
@@ -17,7 +15,7 @@ public:
 
     Result SetValue(const zkocore::UTF16Char* inValue) override { return mEdit->SetText(inValue); }
     const zkocore::UTF16Char* GetValue() const override { return mEdit->GetText(); }
-    bool IsMultiline() const override { return mMultiline; }
+    bool IsMultiline() const override { return mEdit->IsMultiline(); }
     bool IsPassword() const override { return mEdit->IsPasswordMode(); }
 
 private:
@@ -27,7 +25,6 @@ private:
     float GetFixedHeight(float) const override { return IsMultiline() ? kMultilineHeight : kHeight; }
 
     const IVUnknownRef<VNTEditWindow> mEdit;
-    const bool mMultiline;
 };
 
 } // namespace

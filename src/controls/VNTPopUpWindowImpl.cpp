@@ -7,15 +7,6 @@ namespace VNT {
 using zkocore::UTF16Char;
 using zkocore::UTF16String;
 
-namespace {
-
-UTF16String GetMenuText(const PopUpItem& inItem)
-{
-    return inItem.separator ? UTF16String() : inItem.text;
-}
-
-} // namespace
-
 VNTPopUpWindowImpl::VNTPopUpWindowImpl(std::int32_t inID) : ControlWindow(inID)
 {
     NotifyWhenChanged([this](const auto&) { OnChanged(); });
@@ -33,7 +24,11 @@ Result VNTPopUpWindowImpl::AddPopUpItem(const PopUpItem* inItem)
 {
     if (inItem == nullptr)
         return kErrNullArgument;
-    AppendItem(GetMenuText(mItems.Append(*inItem)));
+    const PopUpItem& item = mItems.Append(*inItem);
+    if (item.separator)
+        AppendSeparator();
+    else
+        AppendItem(item.text);
     return kSuccess;
 }
 
@@ -48,10 +43,13 @@ Result VNTPopUpWindowImpl::InsertItem(const PopUpItem* inItem, std::int32_t inIn
 
     mItems.Insert(inIndex, *inItem);
     std::vector<UTF16String> texts;
-    texts.reserve(mItems.Count());
-    for (std::int32_t index = 0; index < mItems.Count(); ++index)
-        texts.push_back(GetMenuText(*mItems.At(index)));
-    SetItems(texts);
+    std::vector<bool> separators;
+    for (std::int32_t index = 0; index < mItems.Count(); ++index) {
+        const PopUpItem& item = *mItems.At(index);
+        texts.push_back(item.separator ? UTF16String() : item.text);
+        separators.push_back(item.separator);
+    }
+    SetItems(texts, separators);
     return kSuccess;
 }
 

@@ -246,6 +246,19 @@ TEST_F(ControlWindowTest, EditReportsOnlyACommittedDifference)
     EXPECT_EQ(mChanged, 1);
 }
 
+TEST_F(ControlWindowTest, EitherKindOfEditMasksAPassword)
+{
+    for (const bool multiline : {false, true}) {
+        const auto edit = Make(CreateEditWindow, multiline);
+        edit->SetPasswordMode(true);
+        edit->SetText(u"secret");
+        mUser.Click(*edit->GetNode());
+        mUser.Type(u"s");
+        EXPECT_EQ(edit->GetNode()->UI_GetDisplayText(), UTF16String(7, u'\u2022')) << multiline;
+        EXPECT_EQ(UTF16String(edit->GetText()), u"secret");
+    }
+}
+
 TEST_F(ControlWindowTest, PopUpKeepsItsMenuAndItsItemsInStep)
 {
     const auto popUp = MakePopUp();
@@ -274,6 +287,24 @@ TEST_F(ControlWindowTest, PopUpKeepsItsMenuAndItsItemsInStep)
     popUp->DeleteItem(0);
     EXPECT_EQ(popUp->GetSelectedItem(), nullptr);
     EXPECT_EQ(menu.GetValue(), UI_Popup::kNoSelection);
+}
+
+TEST_F(ControlWindowTest, PopUpItemWithoutTextIsPickedAndOnlyASeparatorIsNot)
+{
+    const auto popUp = MakePopUp();
+    UI_Popup& menu = The<UI_Popup>();
+    popUp->AddItem(u"", 5, false);
+    popUp->SetSelectionCallback(Count, Word(mChanged));
+    const PopUpItem zero{u"Zero", 0};
+    for (const std::int32_t first : {0, 1}) {
+        if (first == 1)
+            popUp->InsertItem(&zero, 0); // which builds the menu anew
+        EXPECT_FALSE(menu.IsItemEnabled(first + 1)) << first;
+        mUser.Pick(menu, u"");
+        EXPECT_EQ(popUp->GetSelectedItem()->value, 5) << first;
+        EXPECT_EQ(mChanged, first + 1);
+        popUp->SetSelectedIndex(first);
+    }
 }
 
 TEST_F(ControlWindowTest, AnIndexOutsideTheListIsABadIndex)

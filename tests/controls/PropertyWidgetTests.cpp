@@ -481,6 +481,32 @@ TEST_F(PropertyWidgetTest, OptionalEnablesItsChildWhoMayOutliveIt)
     EXPECT_EQ(mListener.changes.size(), 1u);
 }
 
+TEST_F(PropertyWidgetTest, OptionalWithoutListenerStillFollowsItsSwitch)
+{
+    for (const bool checkBox : {true, false}) {
+        SCOPED_TRACE(checkBox ? "check box" : "radios");
+        const auto child = Make(CreateIntegerPropertyWidget, false);
+        const auto widget = MakeOptional(child, checkBox);
+        widget->SetNotification(nullptr, nullptr);
+        const auto flip = [&] {
+            if (checkBox)
+                mUser.Click(The<UI_Checkbox>());
+            else
+                mUser.Click(*Visible<UI_RadioButton>().at(widget->GetOptionOn() ? 0 : 1));
+        };
+        for (const bool on : {true, false}) {
+            flip();
+            EXPECT_EQ(widget->GetOptionOn(), on);
+            EXPECT_EQ(child->GetState(), on ? kStateVisible : kStateVisible | kStateDisabled);
+            if (checkBox)
+                EXPECT_EQ(The<UI_Checkbox>().GetValue(), on);
+            else
+                EXPECT_TRUE(Visible<UI_RadioButton>().at(on ? 1 : 0)->GetValue());
+        }
+        EXPECT_THAT(mListener.changes, IsEmpty());
+    }
+}
+
 TEST_F(PropertyWidgetTest, OptionalRadiosGetNoRoomWhenTheLabelTakesItAll)
 {
     const auto widget = MakeOptional(MakeText(false, false), false);

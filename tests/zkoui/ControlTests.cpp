@@ -11,7 +11,10 @@
 #include <zkoui/UI_SplitterView.h>
 #include <zkoui/UI_TabWell.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -118,7 +121,7 @@ TEST_F(ControlTest, RadioButtonsExcludeEachOther)
 TEST_F(ControlTest, APopupSelectsOnlyWhatItIsToldOrTheUserPicks)
 {
     auto& popup = Watch(Add<UI_Popup>({10, 10, 150, 20}));
-    popup.SetItems({u"One", u"", u"Two", u"Three"});
+    popup.SetItems({u"One", u"", u"Two", u"Three"}, {false, true});
     EXPECT_EQ(popup.GetValue(), -1);
     popup.SetItemEnabled(2, false);
     popup.SetValue(0);
@@ -134,6 +137,44 @@ TEST_F(ControlTest, APopupSelectsOnlyWhatItIsToldOrTheUserPicks)
     EXPECT_EQ(popup.GetValue(), 2);
     popup.RemoveItem(2);
     EXPECT_EQ(popup.GetValue(), -1);
+}
+
+TEST_F(ControlTest, OnlyASeparatorIsASeparatorAndAnItemWithoutTextIsPicked)
+{
+    auto& popup = Watch(Add<UI_Popup>({10, 10, 150, 20}));
+    popup.AppendItem(u"One");
+    popup.AppendSeparator();
+    popup.AppendItem(u"");
+    popup.SetItemEnabled(1, true);
+    EXPECT_THAT(popup.GetItems(), ElementsAre(u"One", u"", u""));
+    EXPECT_FALSE(popup.IsItemEnabled(1));
+
+    mDriver.Pick(popup, u"");
+    EXPECT_EQ(popup.GetValue(), 2);
+    EXPECT_EQ(TakeLog(), "bf!");
+    mDriver.PressKey(kKey_Up);
+    EXPECT_EQ(popup.GetValue(), 0);
+}
+
+TEST_F(ControlTest, TheOpenListIsAsWideAsItsItemsWithinBounds)
+{
+    struct Case {
+        int length;
+        int least;
+        int most;
+    };
+    // A list may be wider than its pop-up, so that a name somewhat longer still shows in full, but not without end.
+    for (const Case& each : {Case{40, 200, 500}, Case{3000, 150, 500}}) {
+        auto& popup = Add<UI_Popup>({10, 10, 150, 20});
+        popup.SetItems({u"Short", UTF16String(static_cast<std::size_t>(each.length), u'w')});
+        mDriver.Click(popup);
+        const QWidget& list = *static_cast<QComboBox*>(popup.UI_GetPlatformView())->view()->window();
+        ASSERT_TRUE(list.isVisible());
+        EXPECT_GE(list.width(), each.least) << each.length;
+        EXPECT_LE(list.width(), each.most) << each.length;
+        mDriver.PressKey(kKey_Escape);
+        mContent.ChildRemove(&popup);
+    }
 }
 
 TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
@@ -156,6 +197,37 @@ TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
     mDriver.Click(mContent);
     EXPECT_EQ(TakeLog(), "bcf!");
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
+}
+
+TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)
+{
+    const auto bullets = [](std::size_t inCount) { return UTF16String(inCount, u'\u2022'); };
+    auto& edit = Watch(Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline));
+    edit.SetText(u"old");
+    edit.SetPasswordMode(true);
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(3));
+
+    mDriver.Click(edit);
+    edit.SetSelection(3, 3);
+    mDriver.Type(u"ab\nc");
+    mDriver.PressKey(kKey_Backspace);
+    EXPECT_EQ(edit.GetText(), u"oldab\n");
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(6));
+
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    edit.SetSelection(0, 3);
+    mDriver.PressKey(CharacterKey(u'V'), kModifier_Control);
+    mDriver.PressKey(CharacterKey(u'Z'), kModifier_Control);
+    EXPECT_EQ(edit.GetText(), u"xyab\n");
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(5));
+    edit.SetSelection(1, 3);
+    EXPECT_EQ(edit.GetSelectedText(), u"ya");
+
+    mDriver.PressKey(kKey_Escape);
+    EXPECT_EQ(edit.UI_GetDisplayText(), bullets(3));
+    EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+x"));
+    edit.SetPasswordMode(false);
+    EXPECT_EQ(edit.UI_GetDisplayText(), u"old");
 }
 
 TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)

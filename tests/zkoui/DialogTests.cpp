@@ -10,8 +10,11 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 #include <thread>
 
@@ -173,6 +176,25 @@ TEST_F(DialogTest, AMessageBoxAnswersItsButton)
         EXPECT_EQ(std::tuple(seen.caption, seen.buttons, seen.defaultButton, seen.icon),
                   std::tuple(u"Caption", buttons, defaultButton, 2));
     }
+}
+
+TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaption)
+{
+    QFont bold = mContent.UI_GetPlatformView()->font();
+    bold.setBold(true);
+    const auto roomFor = [&](const UTF16String& inCaption) {
+        // The window manager puts an icon and a few buttons beside the caption.
+        return QFontMetrics(bold).horizontalAdvance(QString::fromStdU16String(inCaption)) + 100;
+    };
+    const UTF16String caption = u"Preset Error";
+    const auto& seen = mDriver.ExpectMessageBox();
+    Messagebox(nullptr, caption, u"Unknown Error", kButton_OK, kButton_OK, kIcon_Error, &mContent);
+    EXPECT_GE(seen.width, roomFor(caption));
+
+    const UTF16String endless(2000, u'W');
+    const auto& wide = mDriver.ExpectMessageBox();
+    Messagebox(nullptr, endless, u"Text", kButton_OK, kButton_OK, kIcon_Error, &mContent);
+    EXPECT_LE(wide.width, QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST_F(DialogTest, TheDriverFailsTheTestOnAnUnexpectedBoxWhichAnswersAsForEscape)

@@ -1,7 +1,11 @@
 #include "TextField.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+
+#include <optional>
 
 namespace zkoui::controls {
 
@@ -25,7 +29,9 @@ public:
     }
 
     QString GetText() const override { return text(); }
+    QString GetDisplayText() const override { return displayText(); }
     void SetText(const QString& inText) override { setText(inText); }
+    void SetPasswordMode(bool inOn) override { setEchoMode(inOn ? QLineEdit::Password : QLineEdit::Normal); }
     void SetAlignment(Qt::Alignment inAlignment) override { setAlignment(inAlignment | Qt::AlignVCenter); }
     QString GetSelectedText() const override { return selectedText(); }
     int GetCaretPosition() const override { return cursorPosition(); }
@@ -43,27 +49,56 @@ public:
     }
 };
 
+/// Qt has no password mode for several lines. While the text is masked, the document holds only bullets and the
+/// text itself is kept here: typing and pasting put bullets in the document, and each change of the document is
+/// carried over to the text. So neither the screen, nor undo, nor a screen reader ever sees a character of it.
 class MultilineField final : public FieldPeer<QPlainTextEdit> {
 public:
-    MultilineField() { viewport()->setMouseTracking(true); }
+    MultilineField()
+    {
+        viewport()->setMouseTracking(true);
+        connect(document(), &QTextDocument::contentsChange, this, [this](int inPosition, int inRemoved, int inAdded) {
+            OnContentsChange(inPosition, inRemoved, inAdded);
+        });
+    }
 
     void WhenEdited(std::function<void()> inHandler) override
     {
         Connect(static_cast<QPlainTextEdit*>(this), &QPlainTextEdit::textChanged, std::move(inHandler));
     }
 
-    QString GetText() const override { return toPlainText(); }
+    QString GetText() const override { return mSecret.value_or(toPlainText()); }
+    QString GetDisplayText() const override { return toPlainText(); }
     void SetAlignment(Qt::Alignment inAlignment) override { document()->setDefaultTextOption({inAlignment}); }
+    int GetCaretPosition() const override { return textCursor().position(); }
+
     QString GetSelectedText() const override
     {
-        return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+        const QTextCursor selection = textCursor();
+        if (mSecret)
+            return mSecret->mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
+        return selection.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
-    int GetCaretPosition() const override { return textCursor().position(); }
 
     void SetText(const QString& inText) override
     {
-        const QSignalBlocker blocker(this);
-        setPlainText(inText);
+        if (mSecret)
+            mSecret = inText;
+        Show(inText);
+    }
+
+    void SetPasswordMode(bool inOn) override
+    {
+        if (inOn == mSecret.has_value())
+            return;
+        const QString text = GetText();
+        mSecret = inOn ? std::optional(text) : std::nullopt;
+        // Undoing a deletion would bring back bullets in place of the characters, and an input method would show
+        // what is being composed.
+        setUndoRedoEnabled(!inOn);
+        setAttribute(Qt::WA_InputMethodEnabled, !inOn);
+        setInputMethodHints(inOn ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText : Qt::ImhNone);
+        Show(text);
     }
 
     void SetMargins(int inHorizontal, int inVertical) override
@@ -96,11 +131,84 @@ protected:
         return (IsPointerInput(*ioEvent) && Intercept(*ioEvent)) || QPlainTextEdit::viewportEvent(ioEvent);
     }
 
+    void keyPressEvent(QKeyEvent* ioEvent) override
+    {
+        if (const QString typed = GetTypedText(*ioEvent); mSecret && !typed.isEmpty() && !isReadOnly()) {
+            Type(typed);
+            ioEvent->accept();
+        } else {
+            QPlainTextEdit::keyPressEvent(ioEvent);
+        }
+    }
+
+    /// Pasting and dropping.
+    void insertFromMimeData(const QMimeData* inSource) override
+    {
+        if (mSecret)
+            Type(inSource->text());
+        else
+            QPlainTextEdit::insertFromMimeData(inSource);
+    }
+
 private:
+    static constexpr QChar kBullet = u'\u2022';
+
     static bool IsPointerInput(const QEvent& inEvent)
     {
         return inEvent.type() == QEvent::Wheel || dynamic_cast<const QMouseEvent*>(&inEvent);
     }
+
+    /// What the key would put in the document.
+    QString GetTypedText(const QKeyEvent& inEvent) const
+    {
+        if (inEvent.matches(QKeySequence::InsertParagraphSeparator) ||
+            inEvent.matches(QKeySequence::InsertLineSeparator))
+            return QStringLiteral("\n");
+        const QString text = inEvent.text();
+        const bool inserts = !text.isEmpty() && (text.front().isPrint() || text.front().isHighSurrogate() ||
+                                                 (text.front() == u'\t' && !tabChangesFocus()));
+        return inserts ? text : QString();
+    }
+
+    void Show(const QString& inText)
+    {
+        const QSignalBlocker blocker(this);
+        mShowing = true;
+        setPlainText(mSecret ? QString(inText.size(), kBullet) : inText);
+        mShowing = false;
+    }
+
+    /// Puts the text in place of the selection, as bullets.
+    void Type(const QString& inText)
+    {
+        if (inText.isEmpty())
+            return;
+        mTyped = inText;
+        QTextCursor cursor = textCursor();
+        cursor.insertText(QString(inText.size(), kBullet));
+        mTyped.reset();
+        setTextCursor(cursor);
+    }
+
+    /// Carries a change of the masked document over to the text. The counts that Qt reports may include the end of
+    /// the document, so the change is measured by the lengths instead: what was typed came in at inPosition, and as
+    /// much was removed there as makes up the new length.
+    void OnContentsChange(int inPosition, int, int)
+    {
+        if (!mSecret || mShowing)
+            return;
+        const auto length = static_cast<int>(mSecret->size());
+        const int shown = document()->characterCount() - 1;
+        const int position = std::clamp(inPosition, 0, length);
+        // Anything that came in by another way than typing is kept as it shows, so that text and display agree.
+        const QString added = mTyped.value_or(toPlainText().mid(position, std::max(0, shown - length)));
+        const int removed = std::clamp(length + static_cast<int>(added.size()) - shown, 0, length - position);
+        mSecret->replace(position, removed, added);
+    }
+
+    std::optional<QString> mSecret; ///< the text while it is masked
+    std::optional<QString> mTyped;  ///< what the edit under way puts in
+    bool mShowing = false;
 };
 
 } // namespace

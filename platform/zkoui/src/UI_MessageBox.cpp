@@ -5,8 +5,10 @@
 
 #include <zkocore/Localizer.h>
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zkoui::dialogs {
 
@@ -40,6 +42,22 @@ QMessageBox::Icon ToQtIcon(int inIcon)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+/// The window's icon and buttons that share the title bar with the caption, in most window managers.
+constexpr int kTitleBarDecorations = 120;
+
+/// Qt sizes a message box for its text and buttons alone, so a short message would cut its caption short.
+void MakeRoomForCaption(QMessageBox& ioBox)
+{
+    QFont font = ioBox.font();
+    font.setBold(true);
+    const int available = ioBox.screen()->availableGeometry().width();
+    const int width =
+        std::min(QFontMetrics(font).horizontalAdvance(ioBox.windowTitle()) + kTitleBarDecorations, available);
+    auto& grid = static_cast<QGridLayout&>(*ioBox.layout());
+    grid.addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid.rowCount(), 0, 1,
+                 grid.columnCount());
 }
 
 int OfferedButtons(int inButtons)
@@ -77,6 +95,7 @@ int UI_MessageBox::RunModal()
         response = kind.flag;
     }
     Toolkit::Get().ApplyWindowTheme(box);
+    MakeRoomForCaption(box);
 
     box.exec();
     for (const ButtonKind& kind : kButtonKinds) {

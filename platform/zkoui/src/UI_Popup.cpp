@@ -18,6 +18,15 @@ constexpr float kArrowWidth = 18.0f;
 constexpr float kHeight = 18.0f;
 constexpr int kSeparatorHeight = 7;
 constexpr int kMostVisibleItems = 24;
+/// The open list is as wide as its widest item, but never wider than this or than the pop-up itself, whichever is
+/// wider; a longer text is shortened as it is in the closed pop-up.
+constexpr int kWidestList = 480;
+constexpr int kSeparatorRole = Qt::UserRole + 1;
+
+bool IsSeparator(const QModelIndex& inIndex)
+{
+    return inIndex.data(kSeparatorRole).toBool();
+}
 
 class ItemDelegate : public QStyledItemDelegate {
 public:
@@ -37,9 +46,6 @@ public:
         return {QStyledItemDelegate::sizeHint(inOption, inIndex).width() + static_cast<int>(kArrowWidth),
                 IsSeparator(inIndex) ? kSeparatorHeight : static_cast<int>(kHeight)};
     }
-
-private:
-    static bool IsSeparator(const QModelIndex& inIndex) { return inIndex.data().toString().isEmpty(); }
 };
 
 class PopupPeer : public ui::PeerOf<QComboBox> {
@@ -50,9 +56,10 @@ public:
         if (!dynamic_cast<ItemDelegate*>(itemDelegate())) {
             setItemDelegate(new ItemDelegate(this));
             setMaxVisibleItems(kMostVisibleItems);
+            view()->setTextElideMode(Qt::ElideRight);
             Toolkit::Get().ApplyWindowTheme(*view()->window());
         }
-        view()->setMinimumWidth(view()->sizeHintForColumn(0));
+        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0), std::max(width(), kWidestList)));
         QComboBox::showPopup();
     }
 };
@@ -79,19 +86,29 @@ void UI_Popup::AppendItem(const UTF16String& inText)
 {
     QComboBox& box = GetComboBox();
     const int selected = GetValue();
-    if (inText.empty())
-        box.insertSeparator(box.count());
-    else
-        box.addItem(ToQt(inText));
+    box.addItem(ToQt(inText));
     box.setCurrentIndex(selected);
 }
 
-void UI_Popup::SetItems(const std::vector<UTF16String>& inTexts)
+void UI_Popup::AppendSeparator()
+{
+    QComboBox& box = GetComboBox();
+    const int selected = GetValue();
+    box.insertSeparator(box.count());
+    box.setItemData(box.count() - 1, true, kSeparatorRole);
+    box.setCurrentIndex(selected);
+}
+
+void UI_Popup::SetItems(const std::vector<UTF16String>& inTexts, const std::vector<bool>& inSeparators)
 {
     const int selected = GetValue();
     RemoveAllItems();
-    for (const UTF16String& text : inTexts)
-        AppendItem(text);
+    for (std::size_t i = 0; i < inTexts.size(); ++i) {
+        if (i < inSeparators.size() && inSeparators[i])
+            AppendSeparator();
+        else
+            AppendItem(inTexts[i]);
+    }
     SetValue(selected);
 }
 
@@ -118,7 +135,7 @@ std::vector<UTF16String> UI_Popup::GetItems() const
 
 void UI_Popup::SetItemEnabled(int inIndex, bool inEnabled)
 {
-    if (QStandardItem* item = FindItem(GetComboBox(), inIndex); item && !item->text().isEmpty())
+    if (QStandardItem* item = FindItem(GetComboBox(), inIndex); item && !IsSeparator(item->index()))
         item->setEnabled(inEnabled);
 }
 

@@ -3,7 +3,6 @@
 #include "QtConversions.h"
 #include "TextField.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace zkoui::controls {
@@ -45,8 +44,7 @@ UTF16String UI_TextEdit::GetText() const
 
 UTF16String UI_TextEdit::UI_GetDisplayText() const
 {
-    const auto* line = qobject_cast<QLineEdit*>(UI_GetPlatformView());
-    return line ? line->displayText().toStdU16String() : GetText();
+    return GetField().GetDisplayText().toStdU16String();
 }
 
 void UI_TextEdit::SetAlignment(int inAlignment)
@@ -61,8 +59,7 @@ void UI_TextEdit::SetMargins(float inHorizontal, float inVertical)
 
 void UI_TextEdit::SetPasswordMode(bool inOn)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(UI_GetPlatformView()))
-        line->setEchoMode(inOn ? QLineEdit::Password : QLineEdit::Normal);
+    GetField().SetPasswordMode(inOn);
 }
 
 void UI_TextEdit::SetSelection(int inStart, int inEnd)

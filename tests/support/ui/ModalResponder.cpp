@@ -75,7 +75,12 @@ void AnswerMessageBox(QMessageBox& ioBox, int inAnswer, SeenMessageBox& outSeen)
         {kButton_Cancel, QMessageBox::Cancel},
     };
 
-    outSeen = {ioBox.windowTitle().toStdU16String(), ioBox.text().toStdU16String(), 0, 0, kIcons.at(ioBox.icon())};
+    outSeen = {ioBox.windowTitle().toStdU16String(),
+               ioBox.text().toStdU16String(),
+               0,
+               0,
+               kIcons.at(ioBox.icon()),
+               ioBox.width()};
     QAbstractButton* answer = nullptr;
     for (const auto& [flag, qtButton] : kButtons) {
         if (QAbstractButton* button = ioBox.button(qtButton)) {

@@ -273,8 +273,11 @@ void UIDriver::EnterText(UI_Node& inNode, const UTF16String& inText)
 void UIDriver::Pick(UI_Popup& inPopup, const UTF16String& inItemText)
 {
     const std::vector<UTF16String> items = inPopup.GetItems();
-    const auto index = static_cast<int>(std::find(items.begin(), items.end(), inItemText) - items.begin());
-    if (!inPopup.IsItemEnabled(index))
+    int index = 0;
+    while (index < static_cast<int>(items.size()) &&
+           (items[static_cast<std::size_t>(index)] != inItemText || !inPopup.IsItemEnabled(index)))
+        ++index;
+    if (index == static_cast<int>(items.size()))
         throw std::runtime_error("the pop-up has no enabled item " + UTF16to8(inItemText));
 
     Click(inPopup);

@@ -26,6 +26,7 @@ struct SeenMessageBox {
     int buttons = 0;
     int defaultButton = 0;
     int icon = 0;
+    int width = 0; ///< on screen
 };
 
 struct SeenMenu {
@@ -152,7 +153,7 @@ public:
     /// Clicks a text edit or anything that edits in place, replaces its text and presses Enter.
     void EnterText(UI_Node& inNode, const UTF16String& inText);
 
-    /// Opens the pop-up and picks the item; throws when the user could not.
+    /// Opens the pop-up and picks the first enabled item of that text; throws when the user could not.
     void Pick(zkoui::controls::UI_Popup& inPopup, const UTF16String& inItemText);
     /// Clicks the visible tab of that name in a tab well at or under inRoot.
     void ClickTab(UI_Node& inRoot, const UTF16String& inName);

@@ -6,18 +6,21 @@ class QComboBox;
 
 namespace zkoui::controls {
 
-/// A pop-up list. An item with an empty text is a separator. Every pick is reported, also that of the selected item.
-/// An index out of range is ignored. The wheel never changes the selection.
+/// A pop-up list. A separator is an item of its own kind, with an empty text; an item whose text is empty is still an
+/// item that can be picked. Every pick is reported, also that of the selected item. An index out of range is ignored.
+/// The wheel never changes the selection. A text too long for the control or the open list is shortened at its end.
 class UI_Popup : public UI_Control {
 public:
     static constexpr int kNoSelection = -1;
 
     UI_Popup();
 
-    /// Selects nothing by itself.
+    /// Each selects nothing by itself.
     void AppendItem(const UTF16String& inText);
-    /// Keeps the selected index when it is still in range.
-    void SetItems(const std::vector<UTF16String>& inTexts);
+    void AppendSeparator();
+    /// Item i is a separator when inSeparators[i] is true; the list may be shorter than the texts. Keeps the selected
+    /// index when it is still in range.
+    void SetItems(const std::vector<UTF16String>& inTexts, const std::vector<bool>& inSeparators = {});
     /// The selection stays with its item; nothing is selected when that is the one removed.
     void RemoveItem(int inIndex);
     void RemoveAllItems();

@@ -27,7 +27,7 @@ public:
     UTF16String GetText() const;
     void SetAlignment(int inAlignment);
     void SetMargins(float inHorizontal, float inVertical);
-    /// Shows U+2022 for each character; for a single line only.
+    /// Shows U+2022 for each character, in one line or several; GetText still answers the text itself.
     void SetPasswordMode(bool inOn);
 
     /// Positions count UTF-16 units; the caret goes to inEnd.
