@@ -171,17 +171,19 @@ RectF DragCropHandle(const RectF& inCrop, CropHandle inHandle, const PointF& inF
                      const PointF& inFrameSize)
 {
     using enum CropHandle;
+    // Rounding only one of the two would add the other's fraction to the way, sideways too.
+    const PointF from = NearestFramePoint(inFrom, inFrameSize);
+    const PointF to = NearestFramePoint(inTo, inFrameSize);
     if (inHandle == kMove) {
-        return {Limit(inCrop.left + std::ceil(inTo.x - inFrom.x), 0, inFrameSize.x - inCrop.width),
-                Limit(inCrop.top + std::ceil(inTo.y - inFrom.y), 0, inFrameSize.y - inCrop.height), inCrop.width,
-                inCrop.height};
+        return {Limit(inCrop.left + to.x - from.x, 0, inFrameSize.x - inCrop.width),
+                Limit(inCrop.top + to.y - from.y, 0, inFrameSize.y - inCrop.height), inCrop.width, inCrop.height};
     }
 
     const auto isOneOf = [inHandle](auto... inHandles) { return ((inHandle == inHandles) || ...); };
-    return RectF::FromEdges(isOneOf(kLeft, kTopLeft, kBottomLeft) ? inTo.x : inCrop.left,
-                            isOneOf(kTop, kTopLeft, kTopRight) ? inTo.y : inCrop.top,
-                            isOneOf(kRight, kTopRight, kBottomRight) ? inTo.x : inCrop.Right(),
-                            isOneOf(kBottom, kBottomLeft, kBottomRight) ? inTo.y : inCrop.Bottom());
+    return RectF::FromEdges(isOneOf(kLeft, kTopLeft, kBottomLeft) ? to.x : inCrop.left,
+                            isOneOf(kTop, kTopLeft, kTopRight) ? to.y : inCrop.top,
+                            isOneOf(kRight, kTopRight, kBottomRight) ? to.x : inCrop.Right(),
+                            isOneOf(kBottom, kBottomLeft, kBottomRight) ? to.y : inCrop.Bottom());
 }
 
 RectF PlaceCropLabel(const PointF& inPointer, const PointF& inSize, const RectF& inVisible)

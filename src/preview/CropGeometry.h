@@ -41,8 +41,9 @@ CropHandle FindCropHandle(const zkocore::geom::RectF& inViewCrop, const zkocore:
 /// The frame's pixel corner that lies nearest to the point.
 zkocore::geom::PointF NearestFramePoint(const zkocore::geom::PointF& inPoint, const zkocore::geom::PointF& inFrameSize);
 
-/// The rectangle after the pointer took the handle from one point to another. A moved rectangle stays inside
-/// the frame; a resized one has yet to pass ConstrainCropRect.
+/// The rectangle after the pointer took the handle from one point to another. Both points count as the frame's
+/// pixel corner nearest to them, so the handle moves by whole pixels and only along the pointer's way. A moved
+/// rectangle stays inside the frame; a resized one has yet to pass ConstrainCropRect.
 zkocore::geom::RectF DragCropHandle(const zkocore::geom::RectF& inCrop, CropHandle inHandle,
                                     const zkocore::geom::PointF& inFrom, const zkocore::geom::PointF& inTo,
                                     const zkocore::geom::PointF& inFrameSize);

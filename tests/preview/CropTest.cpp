@@ -139,6 +139,25 @@ TEST_F(Crop, FieldsKeepTheMinimumSizeAndACancelledDragChangesNothing)
     });
 }
 
+TEST_F(Crop, AStraightDragMovesTheCropAlongThePointersWayAlone)
+{
+    Start(u"H.264");
+    Run([&] {
+        ToggleCrop();
+        TypeInset("CropLeft", u"20");
+        TypeInset("CropRight", u"100");
+        TypeInset("CropBottom", u"60");
+        // Magnified, the pointer lies between the frame's pixel corners.
+        Pick(u"View Zoom Level", u"200%");
+        DragCrop({100.5f, 60.5f}, {130.5f, 60.5f});
+        EXPECT_EQ(Fields(), u"50 0 70 60 ");
+        DragCrop({100.5f, 60.5f}, {100.5f, 80.5f});
+        EXPECT_EQ(Fields(), u"50 20 70 40 ");
+        DragCrop({130.5f, 80.5f}, {100.5f, 80.5f});
+        EXPECT_EQ(Fields(), u"20 20 100 40 ");
+    });
+}
+
 TEST_F(Crop, ADragShowsItselfWithoutFetchingFrames)
 {
     const auto clip = ZUP::Make<CountingClip>(u"Clip", 320, 180);
