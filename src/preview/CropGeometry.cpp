@@ -96,6 +96,30 @@ float Limit(float inValue, float inLowest, float inHighest)
     return std::max(inLowest, std::min(inValue, inHighest));
 }
 
+/// Empty when the edit cannot be repaired.
+std::optional<RectF> TryConstrain(const RectF& inOld, const RectF& inNew, const PointF& inFrameSize,
+                                  const STQ::PixelAspectRatio& inPixelAspect, const CropProportions& inProportions)
+{
+    Span across{inNew.left, inNew.width};
+    Span down{inNew.top, inNew.height};
+    if (!EnforceMinimum({inOld.left, inOld.width}, inFrameSize.x, across) ||
+        !EnforceMinimum({inOld.top, inOld.height}, inFrameSize.y, down))
+        return std::nullopt;
+
+    const RectF frame({0, 0}, inFrameSize);
+    RectF crop = RectF(across.start, down.start, across.length, down.length).Intersection(frame);
+
+    if (inProportions.width > 0 && inProportions.height > 0) {
+        const double ratio = inProportions.width / (inProportions.height * inPixelAspect.GetValue());
+        // The derived side is rounded up, which can take it past the frame's edge.
+        crop = ApplyRatio(inOld, crop, inFrameSize, ratio).Intersection(frame);
+    }
+
+    if (crop.width < kMinimumCropSize || crop.height < kMinimumCropSize)
+        return std::nullopt;
+    return SnapRectToPixels(crop, SnapMode::kNearest);
+}
+
 } // namespace
 
 RectF CropRectFromInsets(const Kilnhouse::CropInsets& inInsets, const PointF& inFrameSize)
@@ -116,24 +140,14 @@ Kilnhouse::CropInsets InsetsOfCropRect(const RectF& inCrop, const PointF& inFram
 RectF ConstrainCropRect(const RectF& inOld, const RectF& inNew, const PointF& inFrameSize,
                         const STQ::PixelAspectRatio& inPixelAspect, const CropProportions& inProportions)
 {
-    Span across{inNew.left, inNew.width};
-    Span down{inNew.top, inNew.height};
-    if (!EnforceMinimum({inOld.left, inOld.width}, inFrameSize.x, across) ||
-        !EnforceMinimum({inOld.top, inOld.height}, inFrameSize.y, down))
-        return inOld;
+    return TryConstrain(inOld, inNew, inFrameSize, inPixelAspect, inProportions).value_or(inOld);
+}
 
-    const RectF frame({0, 0}, inFrameSize);
-    RectF crop = RectF(across.start, down.start, across.length, down.length).Intersection(frame);
-
-    if (inProportions.width > 0 && inProportions.height > 0) {
-        const double ratio = inProportions.width / (inProportions.height * inPixelAspect.GetValue());
-        // The derived side is rounded up, which can take it past the frame's edge.
-        crop = ApplyRatio(inOld, crop, inFrameSize, ratio).Intersection(frame);
-    }
-
-    if (crop.width < kMinimumCropSize || crop.height < kMinimumCropSize)
-        return inOld;
-    return SnapRectToPixels(crop, SnapMode::kNearest);
+std::optional<RectF> FitCropProportions(const RectF& inCrop, const PointF& inFrameSize,
+                                        const STQ::PixelAspectRatio& inPixelAspect,
+                                        const CropProportions& inProportions)
+{
+    return TryConstrain(inCrop, inCrop, inFrameSize, inPixelAspect, inProportions);
 }
 
 CropHandle FindCropHandle(const RectF& inViewCrop, const PointF& inViewPoint)

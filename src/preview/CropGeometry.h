@@ -5,6 +5,7 @@
 #include <zkocore/Geometry.h>
 
 #include <compare>
+#include <optional>
 
 /// The arithmetic of the crop rectangle. Rectangles and sizes are in frame pixels unless a name says "view".
 namespace VNTUI {
@@ -35,6 +36,13 @@ zkocore::geom::RectF ConstrainCropRect(const zkocore::geom::RectF& inOld, const 
                                        const zkocore::geom::PointF& inFrameSize,
                                        const STQ::PixelAspectRatio& inPixelAspect,
                                        const CropProportions& inProportions);
+
+/// The crop in the proportions, with its top-left corner kept and, where the frame has room, its height. None when
+/// no such rectangle of the minimum size fits.
+std::optional<zkocore::geom::RectF> FitCropProportions(const zkocore::geom::RectF& inCrop,
+                                                       const zkocore::geom::PointF& inFrameSize,
+                                                       const STQ::PixelAspectRatio& inPixelAspect,
+                                                       const CropProportions& inProportions);
 
 CropHandle FindCropHandle(const zkocore::geom::RectF& inViewCrop, const zkocore::geom::PointF& inViewPoint);
 

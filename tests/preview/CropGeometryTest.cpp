@@ -101,6 +101,27 @@ TEST(CropGeometry, ADragGoesByWholePixelsAlongThePointersWay)
         EXPECT_EQ(DragCropHandle(kInner, c.handle, c.from, c.to, kFrame), c.result) << c.what;
 }
 
+TEST(CropGeometry, ProportionsThatCannotBeMetAreRefused)
+{
+    constexpr PointF kHD(1920, 1080);
+    constexpr CropProportions kWide{16, 9};
+    const struct {
+        const char* what;
+        RectF crop;
+        CropProportions proportions;
+        std::optional<RectF> result;
+    } cases[] = {
+        {"a narrow strip at the right edge", {1860, 0, 60, 1080}, kWide, std::nullopt},
+        {"the frame already has them", {{0, 0}, kHD}, kWide, RectF({0, 0}, kHD)},
+        {"the height is kept", {0, 0, 1000, 360}, kWide, RectF(0, 0, 641, 360)},
+        {"the width is cut to the frame", {1800, 0, 100, 1080}, {4, 3}, RectF(1800, 0, 120, 91)},
+        {"too flat for the frame", {{0, 0}, kHD}, {100, 1}, std::nullopt},
+        {"no proportions", {0, 0, 60, 1080}, NoCropProportions, RectF(0, 0, 60, 1080)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitCropProportions(c.crop, kHD, {}, c.proportions), c.result) << c.what;
+}
+
 TEST(CropGeometry, NoSequenceOfDragsLeavesTheFrameOrGoesBelowTheMinimum)
 {
     std::mt19937 random(1);
