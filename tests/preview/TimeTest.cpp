@@ -204,6 +204,16 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
         mDriver.MoveTo(Timeline(), HandlePlace(1));
         EXPECT_NEAR(Timecode().GetValue(), 200, 1) << "a handle stops at the other";
         mDriver.Release();
+
+        // Places between two frames: a handle ends on a frame, as a Set button does.
+        DragHandle(Timeline().GetInHandleRect(), 0.2345f);
+        DragHandle(Timeline().GetOutHandleRect(), 0.7123f);
+        EXPECT_EQ(WorkArea(), std::pair(2.3, 7.1));
+        const TimeSpan area = Timeline().GetWorkArea();
+        for (const ZUP::Time& time : {area.start, area.end}) {
+            const ZUP::FrameRate& rate = ZUP::kFrameRate_VideoPAL;
+            EXPECT_EQ(time.GetTicks(), ZUP::Time(time.ToFrame64(rate), rate).GetTicks()) << time.GetSeconds();
+        }
     });
 }
 
