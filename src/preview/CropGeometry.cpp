@@ -96,6 +96,30 @@ float Limit(float inValue, float inLowest, float inHighest)
     return std::max(inLowest, std::min(inValue, inHighest));
 }
 
+/// Empty when the edit cannot be repaired.
+std::optional<RectF> TryConstrain(const RectF& inOld, const RectF& inNew, const PointF& inFrameSize,
+                                  const STQ::PixelAspectRatio& inPixelAspect, const CropProportions& inProportions)
+{
+    Span across{inNew.left, inNew.width};
+    Span down{inNew.top, inNew.height};
+    if (!EnforceMinimum({inOld.left, inOld.width}, inFrameSize.x, across) ||
+        !EnforceMinimum({inOld.top, inOld.height}, inFrameSize.y, down))
+        return std::nullopt;
+
+    const RectF frame({0, 0}, inFrameSize);
+    RectF crop = RectF(across.start, down.start, across.length, down.length).Intersection(frame);
+
+    if (inProportions.width > 0 && inProportions.height > 0) {
+        const double ratio = inProportions.width / (inProportions.height * inPixelAspect.GetValue());
+        // The derived side is rounded up, which can take it past the frame's edge.
+        crop = ApplyRatio(inOld, crop, inFrameSize, ratio).Intersection(frame);
+    }
+
+    if (crop.width < kMinimumCropSize || crop.height < kMinimumCropSize)
+        return std::nullopt;
+    return SnapRectToPixels(crop, SnapMode::kNearest);
+}
+
 } // namespace
 
 RectF CropRectFromInsets(const Kilnhouse::CropInsets& inInsets, const PointF& inFrameSize)
@@ -116,24 +140,14 @@ Kilnhouse::CropInsets InsetsOfCropRect(const RectF& inCrop, const PointF& inFram
 RectF ConstrainCropRect(const RectF& inOld, const RectF& inNew, const PointF& inFrameSize,
                         const STQ::PixelAspectRatio& inPixelAspect, const CropProportions& inProportions)
 {
-    Span across{inNew.left, inNew.width};
-    Span down{inNew.top, inNew.height};
-    if (!EnforceMinimum({inOld.left, inOld.width}, inFrameSize.x, across) ||
-        !EnforceMinimum({inOld.top, inOld.height}, inFrameSize.y, down))
-        return inOld;
+    return TryConstrain(inOld, inNew, inFrameSize, inPixelAspect, inProportions).value_or(inOld);
+}
 
-    const RectF frame({0, 0}, inFrameSize);
-    RectF crop = RectF(across.start, down.start, across.length, down.length).Intersection(frame);
-
-    if (inProportions.width > 0 && inProportions.height > 0) {
-        const double ratio = inProportions.width / (inProportions.height * inPixelAspect.GetValue());
-        // The derived side is rounded up, which can take it past the frame's edge.
-        crop = ApplyRatio(inOld, crop, inFrameSize, ratio).Intersection(frame);
-    }
-
-    if (crop.width < kMinimumCropSize || crop.height < kMinimumCropSize)
-        return inOld;
-    return SnapRectToPixels(crop, SnapMode::kNearest);
+std::optional<RectF> FitCropProportions(const RectF& inCrop, const PointF& inFrameSize,
+                                        const STQ::PixelAspectRatio& inPixelAspect,
+                                        const CropProportions& inProportions)
+{
+    return TryConstrain(inCrop, inCrop, inFrameSize, inPixelAspect, inProportions);
 }
 
 CropHandle FindCropHandle(const RectF& inViewCrop, const PointF& inViewPoint)
@@ -171,17 +185,19 @@ RectF DragCropHandle(const RectF& inCrop, CropHandle inHandle, const PointF& inF
                      const PointF& inFrameSize)
 {
     using enum CropHandle;
+    // Rounding only one of the two would add the other's fraction to the way, sideways too.
+    const PointF from = NearestFramePoint(inFrom, inFrameSize);
+    const PointF to = NearestFramePoint(inTo, inFrameSize);
     if (inHandle == kMove) {
-        return {Limit(inCrop.left + std::ceil(inTo.x - inFrom.x), 0, inFrameSize.x - inCrop.width),
-                Limit(inCrop.top + std::ceil(inTo.y - inFrom.y), 0, inFrameSize.y - inCrop.height), inCrop.width,
-                inCrop.height};
+        return {Limit(inCrop.left + to.x - from.x, 0, inFrameSize.x - inCrop.width),
+                Limit(inCrop.top + to.y - from.y, 0, inFrameSize.y - inCrop.height), inCrop.width, inCrop.height};
     }
 
     const auto isOneOf = [inHandle](auto... inHandles) { return ((inHandle == inHandles) || ...); };
-    return RectF::FromEdges(isOneOf(kLeft, kTopLeft, kBottomLeft) ? inTo.x : inCrop.left,
-                            isOneOf(kTop, kTopLeft, kTopRight) ? inTo.y : inCrop.top,
-                            isOneOf(kRight, kTopRight, kBottomRight) ? inTo.x : inCrop.Right(),
-                            isOneOf(kBottom, kBottomLeft, kBottomRight) ? inTo.y : inCrop.Bottom());
+    return RectF::FromEdges(isOneOf(kLeft, kTopLeft, kBottomLeft) ? to.x : inCrop.left,
+                            isOneOf(kTop, kTopLeft, kTopRight) ? to.y : inCrop.top,
+                            isOneOf(kRight, kTopRight, kBottomRight) ? to.x : inCrop.Right(),
+                            isOneOf(kBottom, kBottomLeft, kBottomRight) ? to.y : inCrop.Bottom());
 }
 
 RectF PlaceCropLabel(const PointF& inPointer, const PointF& inSize, const RectF& inVisible)

@@ -5,6 +5,7 @@
 #include <zkocore/Geometry.h>
 
 #include <compare>
+#include <optional>
 
 /// The arithmetic of the crop rectangle. Rectangles and sizes are in frame pixels unless a name says "view".
 namespace VNTUI {
@@ -36,13 +37,21 @@ zkocore::geom::RectF ConstrainCropRect(const zkocore::geom::RectF& inOld, const 
                                        const STQ::PixelAspectRatio& inPixelAspect,
                                        const CropProportions& inProportions);
 
+/// The crop in the proportions, with its top-left corner kept and, where the frame has room, its height. None when
+/// no such rectangle of the minimum size fits.
+std::optional<zkocore::geom::RectF> FitCropProportions(const zkocore::geom::RectF& inCrop,
+                                                       const zkocore::geom::PointF& inFrameSize,
+                                                       const STQ::PixelAspectRatio& inPixelAspect,
+                                                       const CropProportions& inProportions);
+
 CropHandle FindCropHandle(const zkocore::geom::RectF& inViewCrop, const zkocore::geom::PointF& inViewPoint);
 
 /// The frame's pixel corner that lies nearest to the point.
 zkocore::geom::PointF NearestFramePoint(const zkocore::geom::PointF& inPoint, const zkocore::geom::PointF& inFrameSize);
 
-/// The rectangle after the pointer took the handle from one point to another. A moved rectangle stays inside
-/// the frame; a resized one has yet to pass ConstrainCropRect.
+/// The rectangle after the pointer took the handle from one point to another. Both points count as the frame's
+/// pixel corner nearest to them, so the handle moves by whole pixels and only along the pointer's way. A moved
+/// rectangle stays inside the frame; a resized one has yet to pass ConstrainCropRect.
 zkocore::geom::RectF DragCropHandle(const zkocore::geom::RectF& inCrop, CropHandle inHandle,
                                     const zkocore::geom::PointF& inFrom, const zkocore::geom::PointF& inTo,
                                     const zkocore::geom::PointF& inFrameSize);

@@ -20,7 +20,7 @@ void PreviewInputCapture::SetTransform(const zkocore::geom::ScaleMatrixF& inView
 bool PreviewInputCapture::OnMouseEvent(const ui::MouseEvent& inEvent)
 {
     if (inEvent.IsAction(ui::kMouse_Move)) {
-        DragTo(NearestFramePoint(mViewToFrame.TransformPoint(inEvent.GetPosition()), mWindow.GetFrameSize()));
+        DragTo(mViewToFrame.TransformPoint(inEvent.GetPosition()));
         mWindow.SetHighlight(true);
     }
     return true;

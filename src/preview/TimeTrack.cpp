@@ -41,4 +41,12 @@ ZUP::Time TimeTrack::TimeAt(float inX) const
     return extent.start + ZUP::Time::FromTicks(std::llround(ticks));
 }
 
+ZUP::Time TimeTrack::FrameStartAt(float inX, const ZUP::FrameRate& inRate) const
+{
+    const ZUP::Time time = TimeAt(inX);
+    if (inRate.IsZero())
+        return time;
+    return std::min(ZUP::Time(time.ToFrame64(inRate), inRate), extent.end);
+}
+
 } // namespace VNTUI

@@ -24,6 +24,9 @@ struct TimeTrack {
 
     /// Never outside the extent.
     ZUP::Time TimeAt(float inX) const;
+    /// The start of the frame that shows at that place, but never after the extent's end, which may fall inside the
+    /// last frame. Without a rate there are no frames, and the time is TimeAt's.
+    ZUP::Time FrameStartAt(float inX, const ZUP::FrameRate& inRate) const;
 };
 
 } // namespace VNTUI

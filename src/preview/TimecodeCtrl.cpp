@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "TimecodeTextEdit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VNTUI {
@@ -12,8 +13,21 @@ using namespace zkoui;
 namespace {
 
 constexpr float kFontSize = 14;
+/// Beyond the text on either side: the focus tint, and in the in-place editor its inner margin and the caret.
+constexpr float kTextMargin = 3;
+
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
+constexpr ZUP::Time kOneDay = ZUP::Time::FromTicks(kSecondsPerDay * ZUP::kTicksPerSecond);
 
 } // namespace
+
+UTF16String GetLongestTimecodeText(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate)
+{
+    ZUP::Timecode timecode;
+    timecode.SetFormat(inCode, inRate);
+    timecode.SetTime(ZUP::Time(std::max<std::int64_t>(kOneDay.ToFrame64(inRate) - 1, 0), inRate));
+    return timecode.GetString();
+}
 
 TimecodeCtrl::TimecodeCtrl(ZUP::StationID inBarStation, ZUP::StationID inModelStation)
     : mBarStation(std::move(inBarStation)), mModelStation(std::move(inModelStation))
@@ -31,6 +45,11 @@ void TimecodeCtrl::SetFormat(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& 
 {
     mTimecode.SetFormat(inCode, inRate);
     UpdateStringFromValue();
+}
+
+float TimecodeCtrl::GetWidthForFormat(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate) const
+{
+    return std::ceil(GetFont()->GetTextWidth(GetLongestTimecodeText(inCode, inRate))) + 2 * kTextMargin;
 }
 
 void TimecodeCtrl::BeginInPlaceEdit()

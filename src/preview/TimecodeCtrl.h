@@ -8,6 +8,10 @@ namespace VNTUI {
 
 struct TimecodeChanged : ZUP::MessageImpl<TimecodeChanged> {};
 
+/// The longest text that the format gives for a time within a day, the longest clip provided for. The fields of
+/// samples and frames grow with the rate.
+zkocore::UTF16String GetLongestTimecodeText(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate);
+
 /// A hot text whose value is a frame number and whose text is that frame's time code. A typed time code may be
 /// absolute or, with a sign, relative; it is kept inside the control's range.
 ///
@@ -20,6 +24,8 @@ public:
     /// The frame number stays.
     void SetFormat(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate);
     const ZUP::Timecode& GetTimecode() const { return mTimecode; }
+    /// How wide the control must be to show every time of that format in full.
+    float GetWidthForFormat(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate) const;
 
     void BeginInPlaceEdit() override;
     void UpdateStringFromValue() override;

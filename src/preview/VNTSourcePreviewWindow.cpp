@@ -59,11 +59,18 @@ void VNTSourcePreviewWindow::SetCropEnabled(bool inEnabled)
     UI_Invalidate();
 }
 
-void VNTSourcePreviewWindow::SetCropProportions(const CropProportions& inProportions)
+bool VNTSourcePreviewWindow::SetCropProportions(const CropProportions& inProportions)
 {
+    if (inProportions == NoCropProportions) {
+        mProportions = inProportions;
+        return true;
+    }
+    const std::optional<RectF> fitted = FitCropProportions(mCrop, GetFrameSize(), GetPixelAspect(), inProportions);
+    if (!fitted)
+        return false;
     mProportions = inProportions;
-    if (inProportions != NoCropProportions)
-        SetCropRect(Constrain(mCrop));
+    SetCropRect(*fitted);
+    return true;
 }
 
 RectF VNTSourcePreviewWindow::Constrain(const RectF& inEdited) const

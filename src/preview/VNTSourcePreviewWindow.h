@@ -17,8 +17,9 @@ public:
     const zkoui::RectF& GetCropRect() const { return mCrop; }
     void SetCropRect(const zkoui::RectF& inCrop);
     void SetCropEnabled(bool inEnabled);
-    /// Also brings the crop rectangle into the proportions.
-    void SetCropProportions(const CropProportions& inProportions);
+    /// Also brings the crop rectangle into the proportions. False, and nothing changes, when it cannot take them.
+    bool SetCropProportions(const CropProportions& inProportions);
+    const CropProportions& GetCropProportions() const { return mProportions; }
     /// What an edit of the crop rectangle comes to in this frame and these proportions.
     zkoui::RectF Constrain(const zkoui::RectF& inEdited) const;
 

@@ -9,6 +9,8 @@
 #include <Kilnhouse/ParamIdentifiers.h>
 #include <zkocore/Localizer.h>
 
+#include <algorithm>
+
 namespace VNTUI {
 
 using namespace zkoui;
@@ -228,15 +230,27 @@ void VNTSourceWindow::OnSwitchToOutput() const
 
 void VNTSourceWindow::SetCropProportions(const CropProportions& inProportions)
 {
-    mSourcePreview->SetCropProportions(inProportions);
+    const RectF before = GetCropRect();
+    if (!mSourcePreview->SetCropProportions(inProportions)) {
+        // The pop-up goes back to the proportions that still hold.
+        mProportionsPopUp->SelectByValue(GetItemValue(mSourcePreview->GetCropProportions()));
+        return;
+    }
     UpdateFields();
-    if (inProportions != NoCropProportions)
+    if (GetCropRect() != before)
         ReportCropChanged(true);
 }
 
 CropProportions VNTSourceWindow::GetProportion(int inItemValue) const
 {
     return inItemValue == kNoProportionsValue ? NoCropProportions : mProportionsList[inItemValue];
+}
+
+int VNTSourceWindow::GetItemValue(const CropProportions& inProportions) const
+{
+    const auto found = std::find(mProportionsList.begin(), mProportionsList.end(), inProportions);
+    return found == mProportionsList.end() ? kNoProportionsValue
+                                           : static_cast<int>(std::distance(mProportionsList.begin(), found));
 }
 
 void VNTSourceWindow::ResetProportions()

@@ -57,6 +57,7 @@ private:
     void OnProportionSelected(int inItemValue);
     void OnSwitchToOutput() const;
     CropProportions GetProportion(int inItemValue) const;
+    int GetItemValue(const CropProportions& inProportions) const;
     void SetCropProportions(const CropProportions& inProportions);
     void ResetProportions();
 

@@ -23,7 +23,7 @@ constexpr std::int32_t kAssetPopUpID = 10001;
 constexpr std::int32_t kZoomPopUpID = 10002;
 
 constexpr float kMargin = 15;
-constexpr float kTimecodeWidth = 100;
+constexpr float kNarrowestTimecode = 100;
 constexpr float kButtonSize = 19;
 constexpr float kButtonGap = 3;
 constexpr float kButtonsWidth = 2 * kButtonSize + kButtonGap;
@@ -69,8 +69,8 @@ void VNTTimeCodeBar::CreateChildren()
 
 float VNTTimeCodeBar::GetPreferredWidth() const
 {
-    return kMargin + kTimecodeWidth + mZoomWidth + (mAssetPopUp ? kNarrowestAssetPopUp : kRoomWithoutAssetPopUp) +
-           kMargin;
+    return kMargin + GetTimecodeWidth() + (mSetInButton ? kButtonsWidth + kButtonGap : 0) + mZoomWidth +
+           (mAssetPopUp ? kPopUpGap + kNarrowestAssetPopUp : kRoomWithoutAssetPopUp) + kMargin;
 }
 
 void VNTTimeCodeBar::SetTimeDisplay(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate)
@@ -118,7 +118,7 @@ void VNTTimeCodeBar::UI_SizeChanged(const RectF& inBounds)
     if (!mZoomPopUp)
         return;
 
-    const RectF timecode(kMargin, 0, kTimecodeWidth, inBounds.height);
+    const RectF timecode(kMargin, 0, GetTimecodeWidth(), inBounds.height);
     mTimecodeCtrl->UI_SetLocalRectF(timecode);
 
     // In a narrow bar the zoom pop-up leaves the centre, so that it does not cover the buttons.
@@ -138,6 +138,17 @@ void VNTTimeCodeBar::UI_SizeChanged(const RectF& inBounds)
         mSetInButton->UI_SetLocalRectF(button);
         mSetOutButton->UI_SetLocalRectF(button.Offset(kButtonSize + kButtonGap, 0));
     }
+}
+
+float VNTTimeCodeBar::GetTimecodeWidth() const
+{
+    // Wide enough for the time codes of every source, so that the bar keeps its layout from one to the next.
+    float width = kNarrowestTimecode;
+    for (const VNT::SourceEntry& source : mTranscoder->GetSources()) {
+        const ZUP::FrameRate rate = VNT::FrameRateFromCode(source.timeDisplay, source.clip->GetEffectiveFrameRate());
+        width = std::max(width, mTimecodeCtrl->GetWidthForFormat(source.timeDisplay, rate));
+    }
+    return width;
 }
 
 void VNTTimeCodeBar::OnMessage(const ZUP::Message& inMessage)

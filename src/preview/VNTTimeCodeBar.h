@@ -56,6 +56,7 @@ private:
     ButtonPtr AddWorkAreaButton(const char* inNodeID, const char* inImageName, const char* inToolTipKey);
     void AddZoomPopUp();
     void AddAssetPopUp();
+    float GetTimecodeWidth() const;
 
     void OnWorkAreaButton(const zkoui::controls::UI_Control* inButton);
     void OnZoomSelected(int inZoomCode) const;

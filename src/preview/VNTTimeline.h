@@ -23,6 +23,8 @@ public:
     void SetTimeChangedCallback(std::function<void(ZUP::Time)> inCallback) { mTimeChanged = std::move(inCallback); }
 
     void SetTimeDisplay(ZUP::TimeDisplayCode inCode, const ZUP::FrameRate& inRate);
+    /// What the slider's frame numbers count.
+    const ZUP::FrameRate& GetFrameRate() const { return mFrameRate; }
     /// The work area becomes the whole extent, and the thumb goes to its start.
     void SetExtent(const TimeSpan& inExtent);
     const TimeSpan& GetExtent() const { return mExtent; }

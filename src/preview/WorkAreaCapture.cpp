@@ -24,11 +24,13 @@ bool WorkAreaCapture::OnMouseEvent(const ui::MouseEvent& inEvent)
     if (!inEvent.IsAction(ui::kMouse_Move))
         return true;
 
+    // A handle ends on the frame that the preview shows under it, as the Set In and Set Out buttons do.
     const float x = inEvent.GetPosition().x;
+    const ZUP::FrameRate& rate = mTimeline.GetFrameRate();
     if (mDragsInPoint)
-        mWorkArea.start = mTrack.TimeAt(std::min(x, mTrack.PlaceOfOutPoint(mWorkArea.end)));
+        mWorkArea.start = mTrack.FrameStartAt(std::min(x, mTrack.PlaceOfOutPoint(mWorkArea.end)), rate);
     else
-        mWorkArea.end = mTrack.TimeAt(std::max(x, mTrack.PlaceOfInPoint(mWorkArea.start)));
+        mWorkArea.end = mTrack.FrameStartAt(std::max(x, mTrack.PlaceOfInPoint(mWorkArea.start)), rate);
     mTimeline.SetCurrentTimeAndNotify(mDragsInPoint ? mWorkArea.start : mWorkArea.end);
 
     // An end of zero would be taken for the end of the clip.

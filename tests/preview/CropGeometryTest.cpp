@@ -81,6 +81,47 @@ TEST(CropGeometry, MovingKeepsTheSizeAndStopsAtTheFrame)
     EXPECT_EQ(DragCropHandle(kInner, CropHandle::kMove, {150, 150}, {720, 0}, kFrame), RectF(520, 0, 200, 100));
 }
 
+TEST(CropGeometry, ADragGoesByWholePixelsAlongThePointersWay)
+{
+    using enum CropHandle;
+    const struct {
+        const char* what;
+        CropHandle handle;
+        PointF from;
+        PointF to;
+        RectF result;
+    } cases[] = {
+        {"sideways from inside a pixel", kMove, {150.4f, 150.6f}, {160, 151}, {110, 100, 200, 100}},
+        {"sideways from a pixel's middle", kMove, {150.5f, 150.5f}, {160.5f, 150.5f}, {110, 100, 200, 100}},
+        {"down from inside a pixel", kMove, {150.6f, 150.4f}, {151, 170}, {100, 120, 200, 100}},
+        {"an edge to inside a pixel", kRight, {300.2f, 150}, {320.6f, 150.2f}, {100, 100, 221, 100}},
+        {"past the frame", kMove, {150.5f, 150}, {900, 0}, {520, 0, 200, 100}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DragCropHandle(kInner, c.handle, c.from, c.to, kFrame), c.result) << c.what;
+}
+
+TEST(CropGeometry, ProportionsThatCannotBeMetAreRefused)
+{
+    constexpr PointF kHD(1920, 1080);
+    constexpr CropProportions kWide{16, 9};
+    const struct {
+        const char* what;
+        RectF crop;
+        CropProportions proportions;
+        std::optional<RectF> result;
+    } cases[] = {
+        {"a narrow strip at the right edge", {1860, 0, 60, 1080}, kWide, std::nullopt},
+        {"the frame already has them", {{0, 0}, kHD}, kWide, RectF({0, 0}, kHD)},
+        {"the height is kept", {0, 0, 1000, 360}, kWide, RectF(0, 0, 641, 360)},
+        {"the width is cut to the frame", {1800, 0, 100, 1080}, {4, 3}, RectF(1800, 0, 120, 91)},
+        {"too flat for the frame", {{0, 0}, kHD}, {100, 1}, std::nullopt},
+        {"no proportions", {0, 0, 60, 1080}, NoCropProportions, RectF(0, 0, 60, 1080)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitCropProportions(c.crop, kHD, {}, c.proportions), c.result) << c.what;
+}
+
 TEST(CropGeometry, NoSequenceOfDragsLeavesTheFrameOrGoesBelowTheMinimum)
 {
     std::mt19937 random(1);

@@ -139,6 +139,61 @@ TEST_F(Crop, FieldsKeepTheMinimumSizeAndACancelledDragChangesNothing)
     });
 }
 
+TEST_F(Crop, AStraightDragMovesTheCropAlongThePointersWayAlone)
+{
+    Start(u"H.264");
+    Run([&] {
+        ToggleCrop();
+        TypeInset("CropLeft", u"20");
+        TypeInset("CropRight", u"100");
+        TypeInset("CropBottom", u"60");
+        // Magnified, the pointer lies between the frame's pixel corners.
+        Pick(u"View Zoom Level", u"200%");
+        DragCrop({100.5f, 60.5f}, {130.5f, 60.5f});
+        EXPECT_EQ(Fields(), u"50 0 70 60 ");
+        DragCrop({100.5f, 60.5f}, {100.5f, 80.5f});
+        EXPECT_EQ(Fields(), u"50 20 70 40 ");
+        DragCrop({130.5f, 80.5f}, {100.5f, 80.5f});
+        EXPECT_EQ(Fields(), u"20 20 100 40 ");
+    });
+}
+
+TEST_F(Crop, ProportionsThatTheCropCannotTakeLeaveItAndThePopUpAsTheyWere)
+{
+    Start(u"H.264");
+    Run([&] {
+        int announced = 0;
+        const MessageTap tap(Model().GetStationID(),
+                             [&](const ZUP::Message& inMessage) { announced += inMessage.Is<VNT::SettingsChanged>(); });
+        ToggleCrop();
+        announced = 0;
+        Pick(kProportions, u"16:9");
+        EXPECT_EQ(ByToolTip(kProportions).UI_GetDisplayText(), u"16:9");
+        EXPECT_EQ(announced, 0) << "the frame has these proportions already";
+        Pick(kProportions, u"None");
+        TypeInset("CropLeft", u"260");
+
+        const struct {
+            UTF16String picked;
+            UTF16String shown;
+            UTF16String fields;
+            int announced;
+        } steps[] = {
+            {u"16:9", u"None", u"260 0 0 0 ", 0},
+            {u"4:3", u"4:3", u"260 0 0 134 ", 1},
+            {u"16:9", u"4:3", u"260 0 0 134 ", 0},
+            {u"None", u"None", u"260 0 0 134 ", 0},
+        };
+        for (const auto& step : steps) {
+            announced = 0;
+            Pick(kProportions, step.picked);
+            EXPECT_EQ(ByToolTip(kProportions).UI_GetDisplayText(), step.shown) << testing::PrintToString(step.picked);
+            EXPECT_EQ(Fields(), step.fields) << testing::PrintToString(step.picked);
+            EXPECT_EQ(announced, step.announced) << testing::PrintToString(step.picked);
+        }
+    });
+}
+
 TEST_F(Crop, ADragShowsItselfWithoutFetchingFrames)
 {
     const auto clip = ZUP::Make<CountingClip>(u"Clip", 320, 180);

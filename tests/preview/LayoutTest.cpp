@@ -87,6 +87,31 @@ TEST(TimeTrack, MapsADayLongClipAndOneWithoutDuration)
     EXPECT_EQ((TimeTrack{10, 0, day.extent}).TimeAt(10), hours(0));
 }
 
+TEST(TimeTrack, APlaceStandsForTheStartOfTheFrameShownThereWithinTheExtent)
+{
+    using ZUP::kFrameRate_VideoNTSC;
+    using ZUP::kFrameRate_VideoPAL;
+    const ZUP::Time tenSeconds = ZUP::Time::FromSeconds(10);
+    const ZUP::Time justBeforeAFrame = ZUP::Time(250, kFrameRate_VideoPAL) - ZUP::Time::FromTicks(3);
+    const struct {
+        ZUP::Time end;
+        float x;
+        ZUP::FrameRate rate;
+        ZUP::Time result;
+    } cases[] = {
+        {tenSeconds, 38.056f, kFrameRate_VideoPAL, ZUP::Time(70, kFrameRate_VideoPAL)},
+        {tenSeconds, 38.39f, kFrameRate_VideoPAL, ZUP::Time(70, kFrameRate_VideoPAL)},
+        {tenSeconds, 60, kFrameRate_VideoNTSC, ZUP::Time(149, kFrameRate_VideoNTSC)},
+        {tenSeconds, 110, kFrameRate_VideoPAL, tenSeconds},
+        {justBeforeAFrame, 110, kFrameRate_VideoPAL, justBeforeAFrame},
+        {tenSeconds, 35, {}, ZUP::Time::FromSeconds(2.5)},
+    };
+    for (const auto& c : cases) {
+        const TimeTrack track{10, 100, {ZUP::kTime_Zero, c.end}};
+        EXPECT_EQ(track.FrameStartAt(c.x, c.rate), c.result) << c.x << " at " << c.rate.GetValue();
+    }
+}
+
 TEST(SplitLimits, BothSidesKeepTheirMinimumAndThePreviewWins)
 {
     const struct {

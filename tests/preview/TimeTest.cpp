@@ -3,6 +3,7 @@
 #include "PreviewFixture.h"
 #include "TestClips.h"
 #include "TimecodeCtrl.h"
+#include "VNTSplitterView.h"
 #include "VNTTimeline.h"
 
 namespace test {
@@ -204,6 +205,70 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
         mDriver.MoveTo(Timeline(), HandlePlace(1));
         EXPECT_NEAR(Timecode().GetValue(), 200, 1) << "a handle stops at the other";
         mDriver.Release();
+
+        // Places between two frames: a handle ends on a frame, as a Set button does.
+        DragHandle(Timeline().GetInHandleRect(), 0.2345f);
+        DragHandle(Timeline().GetOutHandleRect(), 0.7123f);
+        EXPECT_EQ(WorkArea(), std::pair(2.3, 7.1));
+        const TimeSpan area = Timeline().GetWorkArea();
+        for (const ZUP::Time& time : {area.start, area.end}) {
+            const ZUP::FrameRate& rate = ZUP::kFrameRate_VideoPAL;
+            EXPECT_EQ(time.GetTicks(), ZUP::Time(time.ToFrame64(rate), rate).GetTicks()) << time.GetSeconds();
+        }
+    });
+}
+
+TEST(TimecodeText, TheLongestOfAFormatGrowsWithItsRate)
+{
+    using namespace ZUP;
+    const struct {
+        TimeDisplayCode code;
+        FrameRate rate;
+        UTF16String text;
+    } cases[] = {
+        {kTimeDisplay_2997NonDrop, kFrameRate_VideoNTSC, u"23:58:33:19"},
+        {kTimeDisplay_2997Drop, kFrameRate_VideoNTSC, u"24;00;00;01"},
+        {kTimeDisplay_25, kFrameRate_VideoPAL, u"23:59:59:24"},
+        {kTimeDisplay_Samples, FrameRate(192000), u"23:59:59:191999"},
+        {kTimeDisplay_Samples, FrameRate(48000), u"23:59:59:47999"},
+        {kTimeDisplay_Milliseconds, FrameRate(1000), u"23:59:59.999"},
+        {kTimeDisplay_Frames, kFrameRate_VideoPAL, u"2159999"},
+        {kTimeDisplay_Feet35mm, kFrameRate_Film24, u"129599+15"},
+        {kTimeDisplay_Samples, {}, u"00:00:00:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VNTUI::GetLongestTimecodeText(c.code, c.rate), c.text) << c.code << " at " << c.rate.GetValue();
+}
+
+TEST_F(PreviewTime, AtItsNarrowestThePaneShowsEachSourcesTimeCodeAndNameInFull)
+{
+    Start(u"H.264");
+    const ZUP::FrameRate samples(192000);
+    AddSource(ZUP::Make<host::PatternClip>(host::ClipInfo{u"Sound", 0, 0, {}, samples, ZUP::Time(959999, samples)}));
+    Run([&] {
+        auto& splitter = The<VNTUI::VNTSplitterView>();
+        mDriver.Drag(splitter, {splitter.GetBarRect().Center().x, 30}, {0, 30});
+        ASSERT_EQ(Pane().UI_GetLocalRectF().width, Pane().GetMinimumWidth());
+
+        const std::pair<UTF16String, UTF16String> ends[] = {{u"Sound", u"00:00:04:191999"},
+                                                            {u"Test Pattern", u"00:00:10:00"}};
+        for (const auto& [source, end] : ends) {
+            Pick(u"Select Asset", source);
+            mDriver.EnterText(Timecode(), u"99:00:00:00");
+            EXPECT_EQ(Timecode().GetText(), end);
+            EXPECT_GE(Timecode().UI_GetLocalRectF().width, std::ceil(Timecode().GetFont()->GetTextWidth(end)));
+
+            // Left to right, none over another, and the source pop-up as wide as the minimum width allows for.
+            std::vector<RectF> row;
+            for (UI_Node* node :
+                 {static_cast<UI_Node*>(&Timecode()), &ByID("WorkAreaInPoint"), &ByID("WorkAreaOutPoint"),
+                  &ByToolTip(u"View Zoom Level"), &ByToolTip(u"Select Asset")})
+                row.push_back(node->UI_GetLocalRectF());
+            for (std::size_t i = 1; i < row.size(); ++i)
+                EXPECT_LE(row[i - 1].Right(), row[i].left) << testing::PrintToString(source) << ", " << i;
+            EXPECT_GE(row.back().width, 100) << testing::PrintToString(source);
+            EXPECT_LE(row.back().Right(), Pane().UI_GetLocalRectF().width) << testing::PrintToString(source);
+        }
     });
 }
 
