@@ -79,6 +79,18 @@ zkoui::Application StartToolkit()
     return {};
 }
 
+/// Made absolute, without the "." steps that a name such as "./take.mov" would leave inside it. ".." stays, since a
+/// link may lie before it.
+fs::path MakeAbsolute(const fs::path& inPath)
+{
+    fs::path result;
+    for (const fs::path& step : fs::absolute(inPath)) {
+        if (step != ".")
+            result /= step;
+    }
+    return result;
+}
+
 /// Unless the user names a file: after the first clip, and never that clip itself; beside it or in the folder named.
 zkocore::UTF16String ChooseOutputName(const Options& inOptions, const Clip& inFirstClip)
 {
@@ -91,7 +103,7 @@ zkocore::UTF16String ChooseOutputName(const Options& inOptions, const Clip& inFi
         // The dialog replaces the extension; without one it would cut a name that has a dot in it.
         path /= fs::path(zkocore::utility::UTF16to8(inFirstClip.GetName())).stem().string() + "-export.out";
     }
-    return UTF8to16(fs::absolute(path).string());
+    return UTF8to16(MakeAbsolute(path).string());
 }
 
 /// False when the window stays open. The timer only gets to fire if a message box comes up, which it then ends.

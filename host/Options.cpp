@@ -29,6 +29,20 @@ std::string ToBytes(const QString& inText)
     throw std::runtime_error(inReason + " See --help.");
 }
 
+/// The option as the user typed it, say "-dash.mov" where the parser speaks of "dash.mov".
+std::string AsTyped(const QStringList& inArguments, const QString& inName)
+{
+    for (const QString& argument : inArguments.sliced(1)) {
+        if (argument == "--")
+            break;
+        const QString option = argument.section('=', 0, 0);
+        const qsizetype dashes = option.startsWith("--") ? 2 : 1;
+        if (option.startsWith('-') && QStringView(option).sliced(dashes) == inName)
+            return ToBytes(option);
+    }
+    return ToBytes("--" + inName);
+}
+
 } // namespace
 
 Options ParseOptions(const std::vector<std::string>& inArguments)
@@ -43,8 +57,11 @@ Options ParseOptions(const std::vector<std::string>& inArguments)
     QStringList arguments;
     for (const std::string& argument : inArguments)
         arguments << FromBytes(argument);
-    if (!parser.parse(arguments))
-        Refuse(ToBytes(parser.errorText()));
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        Refuse(unknown.isEmpty() ? ToBytes(parser.errorText())
+                                 : "Unknown option '" + AsTyped(arguments, unknown.front()) + "'.");
+    }
 
     Options options;
     options.settingsOnly = parser.isSet("settings-only");
@@ -52,7 +69,7 @@ Options ParseOptions(const std::vector<std::string>& inArguments)
     for (const auto& [name, member] : kValueOptions) {
         options.*member = ToBytes(parser.value(name));
         if (parser.isSet(name) && (options.*member).empty())
-            Refuse(std::string("Missing value after '--") + name + "'.");
+            Refuse("Missing value after '" + AsTyped(arguments, name) + "'.");
     }
     for (const QString& clip : parser.positionalArguments())
         options.clips.push_back(ToBytes(clip));
@@ -75,6 +92,8 @@ what the user chose. It does not encode.
   --settings-only    leave out the preview side
   --screenshot FILE  save a PNG of the window, then press OK
   --help             show this text
+  --                 ends the options: what follows are clips, even a name that
+                     starts with a dash, such as -- -take1.mov
 
 When the dialog closes, standard output gets one JSON object: confirmed, output,
 format, preset, settings, sources, cuePoints and metadata.

@@ -14,8 +14,8 @@ struct StoredWindowEdges {
     std::int32_t bottom = 0;
 };
 
-/// Where a window that was remembered there opens: within reach on one of the screens, no larger than all of them
-/// together, and never below its minimum size.
+/// Where a window whose frame was remembered there opens: wholly on one of the screens, and never below its minimum
+/// size, even on a screen that is smaller.
 zkoui::ScreenRect FitToScreens(const StoredWindowEdges& inEdges, const zkoui::PointF& inMinimumSize,
                                const std::vector<zkoui::ScreenRect>& inScreens);
 

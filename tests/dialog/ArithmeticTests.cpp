@@ -94,7 +94,7 @@ TEST(SettingsLayout, NothingOverlapsWithAnyFlagWord)
     }
 }
 
-TEST(WindowPlacement, BringsAStoredRectangleBackWithinReach)
+TEST(WindowPlacement, BringsAStoredFrameWhollyOntoOneScreen)
 {
     using zkoui::ScreenRect;
     const std::vector<ScreenRect> screens = {{0, 0, 1600, 1000}, {-1200, 0, 1200, 900}};
@@ -108,7 +108,11 @@ TEST(WindowPlacement, BringsAStoredRectangleBackWithinReach)
         {"on a screen that is gone", {3000, 50, 3900, 750}, {350, 150, 900, 700}},
         {"too small", {100, 50, 200, 100}, {100, 50, 432, 622}},
         {"inside out", {100, 50, 0, 0}, {100, 50, 432, 622}},
-        {"from a larger screen", {0, 0, 3840, 2160}, {0, 0, 2800, 1000}},
+        {"from a larger screen", {0, 0, 3840, 2160}, {0, 0, 1600, 1000}},
+        {"maximised, its border beyond the edges", {-4, -4, 1604, 1004}, {0, 0, 1600, 1000}},
+        {"its bottom below the screen", {100, 600, 1000, 1100}, {100, 378, 900, 622}},
+        {"mostly on the first screen", {-300, 100, 600, 800}, {0, 100, 900, 700}},
+        {"taller than its screen", {-1100, 0, -200, 950}, {-1100, 0, 900, 900}},
         {"nonsense", {INT_MIN, INT_MAX, INT_MAX, INT_MIN}, {0, 189, 1600, 622}},
     };
     for (const auto& c : cases)

@@ -87,9 +87,12 @@ TEST(HostProgram, AMistakeGetsOneLineAndChangesNothing)
 {
     test::WriteSandboxFile("notes.mp4", "no video here");
     const std::pair<QStringList, const char*> cases[] = {
-        {{"--frobnicate"}, "Unknown option 'frobnicate'"},
+        {{"--frobnicate"}, "Unknown option '--frobnicate'"},
+        {{"-dash.mov"}, "Unknown option '-dash.mov'"},
+        {{"--", "-x.mov", "-dash.mov=", "-dash.mov"}, "Cannot read the clip '-x.mov'"},
         {{"--format"}, "Missing value after '--format'"},
         {{"--screenshot="}, "Missing value after '--screenshot'"},
+        {{"-screenshot="}, "Missing value after '-screenshot'"},
         {{"--format", "Tape\nDeck"}, "Unknown format 'Tape?Deck'. The formats are 'AVI', 'H.264'"},
         {{"--preset", "Bést"}, "Unknown preset 'Bést'"},
         {{"--format", "H.264", "--preset", "Best"}, "Unknown preset 'Best'. The presets of H.264 are '"},
@@ -143,6 +146,12 @@ TEST(HostProgram, PassesClipsOutputAndMetadataThrough)
 
     EXPECT_EQ(Confirm({"voice.wav", "--output", "final.mov"})["output"], PathOf("final.avi"));
     EXPECT_EQ(Confirm({"voice.wav", "--output", "in"})["output"], PathOf("in/voice-export.avi"));
+    EXPECT_EQ(Confirm({"voice.wav", "--output", "./in/./"})["output"], PathOf("in/voice-export.avi"));
+
+    test::MakeClip("-take.wav", "-f lavfi -i sine=d=1");
+    const QJsonObject dashed = Confirm({"--format=AVI", "./-take.wav"});
+    EXPECT_EQ(dashed["sources"], (QJsonArray{QJsonObject{{"name", "-take.wav"}, {"in", 0}, {"out", 1}}}));
+    EXPECT_EQ(dashed["output"], PathOf("-take-export.avi"));
 }
 
 TEST(HostProgram, OpensEveryFormatAndRemembersTheLast)

@@ -239,6 +239,14 @@ TEST_F(Exporter, ADescriptionThatContradictsItselfIsNotInstalled)
              io.systemPresets[0].settings.filters = {{u"Radius", 99.0}};
          }},
         {"file extension", [](FormatDescription& io) { io.extensions.pop_back(); }},
+        {"\"Blur\" is described as a top group",
+         [](FormatDescription& io) { io.filters[0].type = STQ::ParamType::TopGroup; }},
+        {"\"Upload\" is described as a top group",
+         [](FormatDescription& io) { io.postEncodeTasks[0].type = STQ::ParamType::TopGroup; }},
+        {"\"Nested\" is described as a top group",
+         [](FormatDescription& io) {
+             io.video->params.push_back({.type = STQ::ParamType::TopGroup, .identifier = u"Nested"});
+         }},
     };
     for (const auto& [text, fault] : cases) {
         FormatDescription format = test::DescribeSampleFormat();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <thread>
 
@@ -140,8 +141,21 @@ TEST_F(DialogTest, PostedMessagesArriveInOrderFromAnyThreadUnlessTheWindowGoes)
     EXPECT_EQ(mLog, "1024:1 1024:2 ");
 }
 
-TEST_F(DialogTest, TheStructureRectangleSurvivesARunAndTheContentFollowsIt)
+TEST_F(DialogTest, TheStructureRectangleIsTheFrameAndSurvivesARun)
 {
+    mDialog = new UI_Dialog(nullptr, u"Sized", {1200, 800});
+    mDialog->UI_SetGlobalStructureRect({40, 50, 500, 300});
+    QMargins frame;
+    Run([&] {
+        const QWidget& window = *mDialog->GetPlatformWindow(false);
+        frame = window.windowHandle()->frameMargins();
+        ASSERT_FALSE(frame.isNull()) << "the window system draws no frame to test with";
+        EXPECT_EQ(window.frameGeometry(), QRect(40, 50, 500, 300));
+        EXPECT_EQ(mDialog->UI_GetGlobalStructureRect(), ScreenRect(40, 50, 500, 300));
+        mDriver.PressKey(kKey_Escape);
+    });
+    EXPECT_EQ(mDialog->UI_GetGlobalStructureRect(), ScreenRect(40, 50, 500, 300));
+
     mDialog = new UI_Dialog(nullptr, u"Sized", {1200, 800});
     mDialog->UI_SetGlobalStructureRect({40, 50, 300, 200});
     mDialog->SetMinimumSize({320, 100});
@@ -150,16 +164,30 @@ TEST_F(DialogTest, TheStructureRectangleSurvivesARunAndTheContentFollowsIt)
         mDriver.ResizeWindow(*mDialog, 400, 10);
         mDriver.PressKey(kKey_Escape);
     });
-    EXPECT_EQ(mDialog->UI_GetGlobalStructureRect(), ScreenRect(40, 50, 400, 100));
+    EXPECT_EQ(mDialog->UI_GetGlobalStructureRect(),
+              ScreenRect(40, 50, 400 + frame.left() + frame.right(), 100 + frame.top() + frame.bottom()));
     EXPECT_EQ(mDialog->GetContentView()->UI_GetLocalRectF(), RectF(0, 0, 400, 100));
+
+    // A frame too small for the minimum grows upwards from the bottom of the screen.
+    const ScreenRect screen = GetScreenRects().front();
+    mDialog = new UI_Dialog(nullptr, u"Sized", {1200, 800});
+    mDialog->SetMinimumSize({320, 100});
+    mDialog->UI_SetGlobalStructureRect({screen.left + 40, screen.Bottom() - 100, 320, 100});
+    Run([&] {
+        const int frameHeight = 100 + frame.top() + frame.bottom();
+        EXPECT_EQ(mDialog->UI_GetGlobalStructureRect(), ScreenRect(screen.left + 40, screen.Bottom() - frameHeight,
+                                                                   320 + frame.left() + frame.right(), frameHeight));
+        mDriver.PressKey(kKey_Escape);
+    });
 }
 
-TEST(ScreenTest, ARectangleOutOfReachIsBroughtBack)
+TEST(ScreenTest, ARectangleIsBroughtWhollyOntoOneScreen)
 {
     constexpr int kHuge = std::numeric_limits<int>::max();
     const std::pair<ScreenRect, ScreenRect> cases[] = {
-        {{1200, 100, 400, 300}, {1200, 100, 400, 300}},    {{-200, 700, 400, 300}, {-200, 700, 400, 300}},
-        {{3000, 100, 400, 300}, {300, 250, 400, 300}},     {{100, -50, 400, 300}, {300, 250, 400, 300}},
+        {{1200, 100, 400, 300}, {1200, 100, 400, 300}},    {{-200, 700, 400, 300}, {0, 500, 400, 300}},
+        {{3000, 100, 400, 300}, {300, 250, 400, 300}},     {{100, -50, 400, 300}, {100, 0, 400, 300}},
+        {{900, 100, 400, 300}, {1000, 100, 400, 300}},     {{500, 0, 1200, 900}, {1000, 0, 1000, 800}},
         {{kHuge, kHuge, kHuge, 300}, {0, 250, 1000, 300}},
     };
     for (const auto& [stored, expected] : cases)

@@ -105,6 +105,9 @@ private:
     void CheckParam(const ParamDescription& inParam)
     {
         const UTF16String& name = inParam.identifier;
+        // The format makes the top groups itself; one inside a description would get no row and no setting.
+        Require(inParam.type != ParamType::TopGroup, name,
+                u"is described as a top group, which the dialog never shows");
         const auto hasType = [&](const Value& inValue) { return inValue.index() == ZeroOf(inParam.type).index(); };
         Require(hasType(inParam.defaultValue), name, u"has a default of another type");
         Require(inParam.minimum.index() == inParam.maximum.index() &&

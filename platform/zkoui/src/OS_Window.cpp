@@ -15,11 +15,6 @@ QSize ToSize(const PointF& inSize)
     return QSizeF(inSize.x, inSize.y).toSize();
 }
 
-ScreenRect ToScreenRect(const QRect& inRect)
-{
-    return {inRect.x(), inRect.y(), inRect.width(), inRect.height()};
-}
-
 } // namespace
 
 OS_Window::OS_Window(const drawing::SupplierInterface* inSupplier, const UTF16String& inTitle,
@@ -58,13 +53,7 @@ bool OS_Window::IsOnScreen() const
 
 void OS_Window::SetContentSize(const PointF& inSize)
 {
-    WindowPeer& peer = WindowPeer::Of(*this);
-    const bool isFixed = peer.minimumSize() == peer.maximumSize();
-    if (isFixed)
-        peer.setFixedSize(ToSize(inSize));
-    else
-        peer.resize(ToSize(inSize));
-    peer.SyncSize();
+    WindowPeer::Of(*this).SetContentSize(ToSize(inSize));
 }
 
 void OS_Window::SetMinimumSize(const PointF& inSize)
@@ -108,8 +97,7 @@ ScreenRect OS_Window::UI_GetGlobalStructureRect() const
 
 void OS_Window::UI_SetGlobalStructureRect(const ScreenRect& inRect)
 {
-    WindowPeer::Of(*this).SetPosition({inRect.left, inRect.top});
-    SetContentSize(PointF(inRect.Size()));
+    WindowPeer::Of(*this).SetStructureRect(ToQt(inRect));
 }
 
 void OS_Window::PostMessageW(std::uint32_t inMessage, std::uintptr_t inWParam, std::intptr_t inLParam)
@@ -167,24 +155,34 @@ std::vector<ScreenRect> GetScreenRects()
 
 ScreenRect BringOntoScreen(const ScreenRect& inRect, const std::vector<ScreenRect>& inScreens)
 {
-    // A stored rectangle may hold any numbers, so its edges are worked out in 64 bits.
-    using WideRect = zkocore::geom::RectT<std::int64_t>;
-    constexpr std::int64_t kGripWidth = 100;
-    constexpr std::int64_t kGripHeight = 10;
-    constexpr std::int64_t kTitleBarHeight = 20;
-
-    const WideRect titleBar(inRect.left, inRect.top, inRect.width, kTitleBarHeight);
-    const bool canBeGrabbed = std::any_of(inScreens.begin(), inScreens.end(), [&](const ScreenRect& inScreen) {
-        const WideRect grip = titleBar.Intersection({inScreen.left, inScreen.top, inScreen.width, inScreen.height});
-        return grip.width >= std::min(kGripWidth, titleBar.width) && grip.height >= kGripHeight;
-    });
-    if (canBeGrabbed || inScreens.empty())
+    if (inScreens.empty())
         return inRect;
 
-    const ScreenRect& screen = inScreens.front();
+    // A stored rectangle may hold any numbers, so its edges are worked out in 64 bits.
+    using WideRect = zkocore::geom::RectT<std::int64_t>;
+    const auto widen = [](const ScreenRect& inScreenRect) {
+        return WideRect(inScreenRect.left, inScreenRect.top, inScreenRect.width, inScreenRect.height);
+    };
+    const auto sharedArea = [&](const ScreenRect& inScreen) {
+        const WideRect shared = widen(inRect).Intersection(widen(inScreen));
+        return shared.IsEmpty() ? 0 : shared.width * shared.height;
+    };
+    const auto most = std::max_element(inScreens.begin(), inScreens.end(), [&](const auto& inA, const auto& inB) {
+        return sharedArea(inA) < sharedArea(inB);
+    });
+    const bool isOnNone = sharedArea(*most) == 0;
+    const ScreenRect& screen = isOnNone ? inScreens.front() : *most;
+
     const std::int32_t width = std::clamp(inRect.width, 0, screen.width);
     const std::int32_t height = std::clamp(inRect.height, 0, screen.height);
-    return {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2, width, height};
+    if (isOnNone)
+        return {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2, width, height};
+    // The shortest way in.
+    const auto slide = [](std::int32_t inEdge, std::int32_t inFirst, std::int32_t inRoom) {
+        return std::clamp(inEdge, inFirst, inFirst + inRoom);
+    };
+    return {slide(inRect.left, screen.left, screen.width - width),
+            slide(inRect.top, screen.top, screen.height - height), width, height};
 }
 
 } // namespace zkoui::ui

@@ -3,6 +3,7 @@
 #include <zkoui/Drawing.h>
 
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -21,6 +22,16 @@ inline QPointF ToQt(const PointF& inPoint)
 inline QRectF ToQt(const RectF& inRect)
 {
     return {inRect.left, inRect.top, inRect.width, inRect.height};
+}
+
+inline QRect ToQt(const ScreenRect& inRect)
+{
+    return {inRect.left, inRect.top, inRect.width, inRect.height};
+}
+
+inline ScreenRect ToScreenRect(const QRect& inRect)
+{
+    return {inRect.x(), inRect.y(), inRect.width(), inRect.height()};
 }
 
 inline QColor ToQt(const drawing::ColorRGBA& inColor)

@@ -1,9 +1,11 @@
 #include "WindowPeer.h"
 
 #include "InputDispatch.h"
+#include "QtConversions.h"
 #include "Toolkit.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWindow>
 
 namespace zkoui::ui {
@@ -39,6 +41,7 @@ void WindowPeer::PutOnScreen()
     }
     show();
     activateWindow();
+    KeepWantedFrame();
 }
 
 void WindowPeer::TakeOffScreen()
@@ -46,21 +49,79 @@ void WindowPeer::TakeOffScreen()
     if (!isVisible())
         return;
     CancelInputCapture();
-    mPosition = pos();
+    mFrameMargins = GetFrameMargins();
+    mPosition = GetStructureRect().topLeft();
+    mWantedFrame.reset();
     hide();
 }
 
 QRect WindowPeer::GetStructureRect() const
 {
-    return {mPosition.value_or(pos()), size()};
+    if (isVisible())
+        return windowHandle()->frameGeometry();
+    return mWantedFrame.value_or(QRect(mPosition.value_or(pos()), size().grownBy(mFrameMargins)));
+}
+
+void WindowPeer::SetStructureRect(const QRect& inFrame)
+{
+    const QMargins margins = GetFrameMargins();
+    mWantedFrame.reset();
+    PlaceFrame(inFrame, margins);
+    if (!isVisible() || margins.isNull())
+        mWantedFrame = inFrame;
 }
 
 void WindowPeer::SetPosition(const QPoint& inPosition)
 {
+    if (mWantedFrame)
+        mWantedFrame->moveTopLeft(inPosition);
     if (isVisible())
         move(inPosition);
     else
         mPosition = inPosition;
+}
+
+void WindowPeer::SetContentSize(const QSize& inSize)
+{
+    mWantedFrame.reset();
+    ResizeContent(inSize);
+    SyncSize();
+}
+
+QMargins WindowPeer::GetFrameMargins() const
+{
+    return isVisible() ? windowHandle()->frameMargins() : mFrameMargins;
+}
+
+void WindowPeer::ResizeContent(const QSize& inSize)
+{
+    if (minimumSize() == maximumSize())
+        setFixedSize(inSize);
+    else
+        resize(inSize);
+}
+
+void WindowPeer::KeepWantedFrame()
+{
+    const QMargins margins = GetFrameMargins();
+    if (!mWantedFrame || !isVisible() || margins.isNull())
+        return;
+    // The window system may have pushed the larger first guess elsewhere.
+    PlaceFrame(*std::exchange(mWantedFrame, std::nullopt), margins);
+}
+
+void WindowPeer::PlaceFrame(const QRect& inFrame, const QMargins& inMargins)
+{
+    ResizeContent(inFrame.size().shrunkBy(inMargins));
+    SyncSize();
+    // The minimum size may make the frame larger than asked; it then grows so that it stays on its screen.
+    QPoint corner = inFrame.topLeft();
+    const QSize frameSize = size().grownBy(inMargins);
+    if (const QScreen* screen = QGuiApplication::screenAt(inFrame.center()); screen && frameSize != inFrame.size()) {
+        corner = ToQt(BringOntoScreen(ToScreenRect({corner, frameSize}), {ToScreenRect(screen->availableGeometry())}))
+                     .topLeft();
+    }
+    SetPosition(corner);
 }
 
 void WindowPeer::SyncSize()
@@ -80,8 +141,14 @@ bool WindowPeer::event(QEvent* ioEvent)
 
     auto& node = static_cast<OS_Window&>(*GetNode());
     switch (ioEvent->type()) {
+    case QEvent::Move:
+        Deliver(node, [&] { KeepWantedFrame(); });
+        break;
     case QEvent::Resize:
-        Deliver(node, [&] { SyncSize(); });
+        Deliver(node, [&] {
+            KeepWantedFrame();
+            SyncSize();
+        });
         break;
     case QEvent::WindowActivate:
         Deliver(node, [&] { node.UI_ActivationChanged(kActivation_Activated); });

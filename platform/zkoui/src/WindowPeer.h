@@ -4,6 +4,7 @@
 
 #include <zkoui/OS_Window.h>
 
+#include <QMargins>
 #include <QPointer>
 
 #include <optional>
@@ -22,8 +23,13 @@ public:
 
     void PutOnScreen();
     void TakeOffScreen();
+    /// The frame, the window system's decoration included; while the window is off the screen, where it last was.
     QRect GetStructureRect() const;
+    /// Until the window system tells how wide the frame is, the content gets the frame's size less the frame the
+    /// window had when it was last on screen, if ever; the size is made good once the window is on screen.
+    void SetStructureRect(const QRect& inFrame);
     void SetPosition(const QPoint& inPosition);
+    void SetContentSize(const QSize& inSize);
     /// Gives the node the widget's size; a window that is not on screen gets no resize events.
     void SyncSize();
     void Post(const OSEvent& inEvent);
@@ -34,9 +40,19 @@ protected:
     bool event(QEvent* ioEvent) override;
 
 private:
+    QMargins GetFrameMargins() const;
+    void ResizeContent(const QSize& inSize);
+    void PlaceFrame(const QRect& inFrame, const QMargins& inMargins);
+    /// Gives the content the size that leaves the frame as asked for, once the frame's width is known.
+    void KeepWantedFrame();
+
     QPointer<QWidget> mOwner;
     /// The frame's corner while the window is off the screen, when the window system no longer knows it.
     std::optional<QPoint> mPosition;
+    /// A frame asked for before the window system told the frame's width.
+    std::optional<QRect> mWantedFrame;
+    /// Those of the frame when the window was last on screen.
+    QMargins mFrameMargins;
 };
 
 /// The window over which to open one for inNode: its own when that is on screen, else the active one, if any.

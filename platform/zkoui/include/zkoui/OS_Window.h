@@ -31,8 +31,9 @@ public:
     /// Over the parent's window when that is on screen, else on the screen.
     void Center();
 
-    /// The top-left corner of the window's frame and the size of its content: what is read can be set again on a later
-    /// window without drift. After the window left the screen, where it last was.
+    /// The window's frame, the window system's decoration included: what is read can be set again on a later window
+    /// without drift. After the window left the screen, where it last was. The content is the frame's size less the
+    /// decoration, which the window system tells only once the window is on screen.
     ScreenRect UI_GetGlobalStructureRect() const;
     void UI_SetGlobalStructureRect(const ScreenRect& inRect);
 
@@ -69,8 +70,8 @@ private:
 /// The usable area of each screen, the primary one first.
 std::vector<ScreenRect> GetScreenRects();
 
-/// inRect itself while the user could grab its title bar on one of inScreens; else cut to the size of the first screen
-/// and centred there.
+/// inRect cut to the size of the screen that holds most of it and slid wholly onto that screen; when it lies on none
+/// of inScreens, cut to the first one and centred there.
 ScreenRect BringOntoScreen(const ScreenRect& inRect, const std::vector<ScreenRect>& inScreens);
 
 } // namespace zkoui::ui
