@@ -29,8 +29,9 @@ std::string ToBytes(const QString& inText)
     throw std::runtime_error(inReason + " See --help.");
 }
 
-/// The option as the user typed it, say "-dash.mov" where the parser speaks of "dash.mov".
-std::string AsTyped(const QStringList& inArguments, const QString& inName)
+/// The argument that the parser's option name came from, as the user typed it: "-take=2.mov" where the parser
+/// speaks of "take".
+QString FindArgument(const QStringList& inArguments, const QString& inName)
 {
     for (const QString& argument : inArguments.sliced(1)) {
         if (argument == "--")
@@ -38,9 +39,9 @@ std::string AsTyped(const QStringList& inArguments, const QString& inName)
         const QString option = argument.section('=', 0, 0);
         const qsizetype dashes = option.startsWith("--") ? 2 : 1;
         if (option.startsWith('-') && QStringView(option).sliced(dashes) == inName)
-            return ToBytes(option);
+            return argument;
     }
-    return ToBytes("--" + inName);
+    return "--" + inName;
 }
 
 } // namespace
@@ -60,7 +61,7 @@ Options ParseOptions(const std::vector<std::string>& inArguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         Refuse(unknown.isEmpty() ? ToBytes(parser.errorText())
-                                 : "Unknown option '" + AsTyped(arguments, unknown.front()) + "'.");
+                                 : "Unknown option '" + ToBytes(FindArgument(arguments, unknown.front())) + "'.");
     }
 
     Options options;
@@ -69,7 +70,7 @@ Options ParseOptions(const std::vector<std::string>& inArguments)
     for (const auto& [name, member] : kValueOptions) {
         options.*member = ToBytes(parser.value(name));
         if (parser.isSet(name) && (options.*member).empty())
-            Refuse("Missing value after '" + AsTyped(arguments, name) + "'.");
+            Refuse("Missing value after '" + ToBytes(FindArgument(arguments, name).section('=', 0, 0)) + "'.");
     }
     for (const QString& clip : parser.positionalArguments())
         options.clips.push_back(ToBytes(clip));

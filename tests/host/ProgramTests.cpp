@@ -89,6 +89,7 @@ TEST(HostProgram, AMistakeGetsOneLineAndChangesNothing)
     const std::pair<QStringList, const char*> cases[] = {
         {{"--frobnicate"}, "Unknown option '--frobnicate'"},
         {{"-dash.mov"}, "Unknown option '-dash.mov'"},
+        {{"-take=2.mov"}, "Unknown option '-take=2.mov'"},
         {{"--", "-x.mov", "-dash.mov=", "-dash.mov"}, "Cannot read the clip '-x.mov'"},
         {{"--format"}, "Missing value after '--format'"},
         {{"--screenshot="}, "Missing value after '--screenshot'"},
