@@ -243,6 +243,12 @@ TEST_F(Exporter, ADescriptionThatContradictsItselfIsNotInstalled)
          [](FormatDescription& io) { io.filters[0].type = STQ::ParamType::TopGroup; }},
         {"\"Upload\" is described as a top group",
          [](FormatDescription& io) { io.postEncodeTasks[0].type = STQ::ParamType::TopGroup; }},
+        {"\"Blur\" is of a kind that the dialog never shows",
+         [](FormatDescription& io) { io.filters[0].type = static_cast<STQ::ParamType>(9); }},
+        {"\"Odd\" is of a kind that the dialog never shows",
+         [](FormatDescription& io) {
+             io.audio->params.push_back({.type = static_cast<STQ::ParamType>(5), .identifier = u"Odd"});
+         }},
         {"\"Nested\" is described as a top group",
          [](FormatDescription& io) {
              io.video->params.push_back({.type = STQ::ParamType::TopGroup, .identifier = u"Nested"});

@@ -230,6 +230,24 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEd
     EXPECT_EQ(edit.UI_GetDisplayText(), u"old");
 }
 
+TEST_F(ControlTest, NothingOfAMaskedTextOfSeveralLinesLeavesItNotEvenItsBullets)
+{
+    // Bullets that left would come back in as characters of the text, looking just like the ones they replace.
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    edit.SetPasswordMode(true);
+    edit.SetText(u"secret");
+    mDriver.Click(edit);
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    edit.SetSelection(0, 3);
+    mDriver.PressKey(CharacterKey(u'C'), kModifier_Control);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+
+    mDriver.PressKey(CharacterKey(u'X'), kModifier_Control);
+    mDriver.PressKey(CharacterKey(u'V'), kModifier_Control);
+    EXPECT_EQ(edit.GetText(), u"ret");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(3, u'\u2022'));
+}
+
 TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)
 {
     auto& edit = Add<UI_TextEdit>({10, 10, 150, 20});

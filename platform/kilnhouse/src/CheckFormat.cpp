@@ -3,6 +3,8 @@
 #include "Phrases.h"
 #include "SettingsTree.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -20,6 +22,14 @@ bool IsPrintable(std::uint32_t inCode)
             return false;
     }
     return true;
+}
+
+/// The kinds that get a row. The format makes the top groups itself.
+bool IsShownKind(ParamType inType)
+{
+    constexpr ParamType kShown[] = {ParamType::Bool, ParamType::Integer, ParamType::Floating, ParamType::FrameRate,
+                                    ParamType::Text, ParamType::Button,  ParamType::Group,    ParamType::Ratio};
+    return std::find(std::begin(kShown), std::end(kShown), inType) != std::end(kShown);
 }
 
 Value ZeroOf(ParamType inType)
@@ -108,6 +118,8 @@ private:
         // The format makes the top groups itself; one inside a description would get no row and no setting.
         Require(inParam.type != ParamType::TopGroup, name,
                 u"is described as a top group, which the dialog never shows");
+        // Any other kind would be installed with no row, and its settings lost as silently.
+        Require(IsShownKind(inParam.type), name, u"is of a kind that the dialog never shows");
         const auto hasType = [&](const Value& inValue) { return inValue.index() == ZeroOf(inParam.type).index(); };
         Require(hasType(inParam.defaultValue), name, u"has a default of another type");
         Require(inParam.minimum.index() == inParam.maximum.index() &&

@@ -150,6 +150,13 @@ protected:
             QPlainTextEdit::insertFromMimeData(inSource);
     }
 
+    /// Copying, cutting, dragging and the window system's selection. While masked nothing leaves: not the text, and
+    /// not the bullets either, which pasted or dropped back would replace characters of the text unseen.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        return mSecret ? new QMimeData : QPlainTextEdit::createMimeDataFromSelection();
+    }
+
 private:
     static constexpr QChar kBullet = u'\u2022';
 
