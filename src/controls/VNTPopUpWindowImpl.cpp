@@ -46,7 +46,7 @@ Result VNTPopUpWindowImpl::InsertItem(const PopUpItem* inItem, std::int32_t inIn
     std::vector<bool> separators;
     for (std::int32_t index = 0; index < mItems.Count(); ++index) {
         const PopUpItem& item = *mItems.At(index);
-        texts.push_back(item.separator ? UTF16String() : item.text);
+        texts.push_back(item.text);
         separators.push_back(item.separator);
     }
     SetItems(texts, separators);
