@@ -44,9 +44,11 @@ ZUP::Time TimeTrack::TimeAt(float inX) const
 ZUP::Time TimeTrack::FrameStartAt(float inX, const ZUP::FrameRate& inRate) const
 {
     const ZUP::Time time = TimeAt(inX);
-    if (inRate.IsZero())
+    // The ends of the track are the ends of the extent, which need not fall on a frame: a clip of 299.7 frames
+    // must still be exported to its end.
+    if (inRate.IsZero() || inX <= left || inX >= left + width)
         return time;
-    return std::min(ZUP::Time(time.ToFrame64(inRate), inRate), extent.end);
+    return std::clamp(ZUP::Time(time.ToFrame64(inRate), inRate), extent.start, std::max(extent.start, extent.end));
 }
 
 } // namespace VNTUI
