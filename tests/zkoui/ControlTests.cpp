@@ -1,3 +1,4 @@
+#include "InputDevices.h"
 #include "ToolkitTest.h"
 
 #include <zkoui/UI_Checkbox.h>
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace test {
@@ -232,20 +234,112 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEd
 
 TEST_F(ControlTest, NothingOfAMaskedTextOfSeveralLinesLeavesItNotEvenItsBullets)
 {
-    // Bullets that left would come back in as characters of the text, looking just like the ones they replace.
+    // Bullets that left would come back in as characters of the text, looking just like the ones they replace. So
+    // copying, cutting and dragging out change nothing, as in a one-line password edit.
     auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
     edit.SetPasswordMode(true);
     edit.SetText(u"secret");
     mDriver.Click(edit);
-    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    QClipboard& clipboard = *QApplication::clipboard();
+    clipboard.setText(QStringLiteral("xy"));
+    if (clipboard.supportsSelection())
+        clipboard.setText(QStringLiteral("held"), QClipboard::Selection);
     edit.SetSelection(0, 3);
-    mDriver.PressKey(CharacterKey(u'C'), kModifier_Control);
-    EXPECT_EQ(QApplication::clipboard()->text(), QString());
-
-    mDriver.PressKey(CharacterKey(u'X'), kModifier_Control);
+    for (const char16_t key : {u'C', u'X'}) {
+        mDriver.PressKey(CharacterKey(key), kModifier_Control);
+        EXPECT_EQ(clipboard.text(), QStringLiteral("xy"));
+        EXPECT_EQ(edit.GetText(), u"secret");
+    }
     mDriver.PressKey(CharacterKey(u'V'), kModifier_Control);
-    EXPECT_EQ(edit.GetText(), u"ret");
+    EXPECT_EQ(edit.GetText(), u"xyret");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(5, u'\u2022'));
+
+    // A press inside the selection starts a new one, never a drag.
+    edit.SelectAll();
+    constexpr float kLine = 12;
+    mDriver.Drag(edit, {6, kLine}, {20, kLine});
+    const UTF16String selected = edit.GetSelectedText();
+    EXPECT_FALSE(selected.empty());
+    EXPECT_NE(selected, u"xyret");
+    mDriver.DoubleClickAt(edit, {20, kLine});
+    EXPECT_EQ(edit.GetSelectedText(), u"xyret");
+    EXPECT_EQ(edit.GetText(), u"xyret");
+    if (clipboard.supportsSelection()) {
+        EXPECT_EQ(clipboard.text(QClipboard::Selection), QStringLiteral("held"));
+    }
+}
+
+TEST_F(ControlTest, AMaskedTextOfSeveralLinesHoldsWhatEveryWayOfEditingPutsIn)
+{
+    auto& edit = Watch(Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline));
+    auto& plain = *static_cast<QPlainTextEdit*>(edit.UI_GetPlatformView());
+    edit.SetPasswordMode(true);
+    edit.SetText(u"secret");
+    mDriver.Click(edit);
+    edit.SetSelection(0, 0);
+    const auto send = [&](int inKey, Qt::KeyboardModifiers inModifiers, const QString& inText) {
+        InputDevices::SendKey(inKey, inModifiers, inText);
+        mDriver.Settle();
+    };
+    // A drop goes in where it lands, and the edit answers keys afterwards.
+    EXPECT_NE(InputDevices::Drop(*plain.viewport(), {2, 2}, QStringLiteral("abc")), Qt::IgnoreAction);
+    mDriver.Settle();
+    EXPECT_EQ(edit.GetText(), u"abcsecret");
+    send(Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
+    EXPECT_EQ(edit.GetText(), u"abcdsecret");
+
+    // Keys: what a line edit would type, one bullet for each character, and Backspace takes a whole character.
+    edit.SetText(u"");
+    const QString face = QString::fromUtf16(u"\U0001F600");
+    send(Qt::Key_unknown, Qt::NoModifier, face);
+    EXPECT_EQ(edit.UI_GetDisplayText(), u"\u2022");
+    send(Qt::Key_1, Qt::ControlModifier, QStringLiteral("1"));
+    send(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\uE000"));
+    send(Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    EXPECT_EQ(edit.GetText(), face.toStdU16String() + u"\uE000@");
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(3, u'\u2022'));
+    mDriver.PressKey(kKey_Left);
+    mDriver.PressKey(kKey_Left);
+    mDriver.PressKey(kKey_Backspace);
+    EXPECT_EQ(edit.GetText(), u"\uE000@");
+    mDriver.PressKey(kKey_Delete);
+    EXPECT_EQ(edit.GetText(), u"@");
+
+    // An input method shows nothing of what it composes, and its commit goes in.
+    InputDevices::Compose(QStringLiteral("e"), QStringLiteral("\u00e9"));
+    mDriver.Settle();
+    EXPECT_EQ(edit.GetText(), u"\u00e9@");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(2, u'\u2022'));
+
+    // A change that cannot be read from where it came is refused, and the bullets are drawn again.
+    plain.textCursor().insertText(QStringLiteral("zz"));
+    mDriver.Settle();
+    EXPECT_EQ(edit.GetText(), u"\u00e9@");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(2, u'\u2022'));
+    EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+"));
+}
+
+TEST_F(ControlTest, TextDroppedOnAnEditWithoutTheFocusIsCommitted)
+{
+    auto& focus = Add<UI_TextEdit>({10, 80, 150, 20});
+    struct Case {
+        std::uint32_t style;
+        bool masked;
+    };
+    for (const Case& each :
+         {Case{0, false}, Case{UI_TextEdit::kStyle_Multiline, false}, Case{UI_TextEdit::kStyle_Multiline, true}}) {
+        auto& edit = Watch(Add<UI_TextEdit>({10, 10, 200, 60}, each.style));
+        edit.SetPasswordMode(each.masked);
+        edit.SetText(u"kept");
+        mDriver.Click(focus);
+        QWidget& widget = *edit.UI_GetPlatformView();
+        QWidget& target = each.style == 0 ? widget : *static_cast<QPlainTextEdit&>(widget).viewport();
+        EXPECT_NE(InputDevices::Drop(target, {2, 5}, QStringLiteral("new ")), Qt::IgnoreAction);
+        mDriver.Settle();
+        EXPECT_EQ(edit.GetText(), u"new kept") << each.style << each.masked;
+        EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+f!")) << each.style << each.masked;
+        mContent.ChildRemove(&edit);
+    }
 }
 
 TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)

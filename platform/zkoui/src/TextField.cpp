@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace zkoui::controls {
@@ -49,9 +52,14 @@ public:
     }
 };
 
-/// Qt has no password mode for several lines. While the text is masked, the document holds only bullets and the
-/// text itself is kept here: typing and pasting put bullets in the document, and each change of the document is
-/// carried over to the text. So neither the screen, nor undo, nor a screen reader ever sees a character of it.
+/// Qt has no password mode for several lines. While the text is masked, the document holds one bullet for each
+/// character and the text itself is kept here. Every way of putting text in (typing, pasting, dropping, an input
+/// method) is caught at its source and applied to the text; the bullets are then drawn from it. A removal that Qt
+/// makes on its own (Backspace, Delete, a menu's Delete) is read from where it happened. Any other change of the
+/// document cannot be read without taking characters from the bullets, so it is refused: the text stays as it was and
+/// the bullets are drawn again. Nothing leaves the edit: not the text, and not the bullets either, which pasted or
+/// dropped back would replace characters of the text unseen. So copy, cut, a drag out and the window system's
+/// selection are left as they were, as a one-line password edit leaves them.
 class MultilineField final : public FieldPeer<QPlainTextEdit> {
 public:
     MultilineField()
@@ -70,13 +78,18 @@ public:
     QString GetText() const override { return mSecret.value_or(toPlainText()); }
     QString GetDisplayText() const override { return toPlainText(); }
     void SetAlignment(Qt::Alignment inAlignment) override { document()->setDefaultTextOption({inAlignment}); }
-    int GetCaretPosition() const override { return textCursor().position(); }
+
+    int GetCaretPosition() const override
+    {
+        const int caret = textCursor().position();
+        return mSecret ? static_cast<int>(OffsetOfCharacter(*mSecret, caret)) : caret;
+    }
 
     QString GetSelectedText() const override
     {
         const QTextCursor selection = textCursor();
         if (mSecret)
-            return mSecret->mid(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
+            return SecretBetween(selection.selectionStart(), selection.selectionEnd());
         return selection.selectedText().replace(QChar::ParagraphSeparator, u'\n');
     }
 
@@ -93,10 +106,9 @@ public:
             return;
         const QString text = GetText();
         mSecret = inOn ? std::optional(text) : std::nullopt;
-        // Undoing a deletion would bring back bullets in place of the characters, and an input method would show
-        // what is being composed.
+        // Undoing a deletion would bring back bullets in place of the characters. An input method still commits
+        // through inputMethodEvent, but is told to hide what it composes.
         setUndoRedoEnabled(!inOn);
-        setAttribute(Qt::WA_InputMethodEnabled, !inOn);
         setInputMethodHints(inOn ? Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText : Qt::ImhNone);
         Show(text);
     }
@@ -110,6 +122,10 @@ public:
 
     void SetSelection(int inStart, int inEnd) override
     {
+        if (mSecret) {
+            inStart = CharacterCount(mSecret->left(inStart));
+            inEnd = CharacterCount(mSecret->left(inEnd));
+        }
         QTextCursor selection = textCursor();
         selection.setPosition(inStart);
         selection.setPosition(inEnd, QTextCursor::KeepAnchor);
@@ -121,37 +137,90 @@ public:
         if (!IsPointerInput(ioEvent))
             return FieldPeer::HandleNatively(ioEvent);
         ioEvent.accept();
-        return QPlainTextEdit::viewportEvent(&ioEvent) && ioEvent.isAccepted();
+        return HandlePointer(ioEvent) && ioEvent.isAccepted();
     }
 
 protected:
     /// The pointer's events go to the viewport, not to the widget that is the peer.
     bool viewportEvent(QEvent* ioEvent) override
     {
-        return (IsPointerInput(*ioEvent) && Intercept(*ioEvent)) || QPlainTextEdit::viewportEvent(ioEvent);
+        if (!IsPointerInput(*ioEvent))
+            return QPlainTextEdit::viewportEvent(ioEvent);
+        return Intercept(*ioEvent) || HandlePointer(*ioEvent);
     }
 
     void keyPressEvent(QKeyEvent* ioEvent) override
     {
-        if (const QString typed = GetTypedText(*ioEvent); mSecret && !typed.isEmpty() && !isReadOnly()) {
-            Type(typed);
+        if (mSecret && HandleMaskedKey(*ioEvent)) {
             ioEvent->accept();
-        } else {
-            QPlainTextEdit::keyPressEvent(ioEvent);
+            return;
         }
+        QPlainTextEdit::keyPressEvent(ioEvent);
+        Settle();
     }
 
-    /// Pasting and dropping.
+    void inputMethodEvent(QInputMethodEvent* ioEvent) override
+    {
+        if (!mSecret)
+            return QPlainTextEdit::inputMethodEvent(ioEvent);
+        // What is being composed is not shown; what the input method commits is taken as it comes.
+        ioEvent->accept();
+        if (isReadOnly() || (ioEvent->commitString().isEmpty() && ioEvent->replacementLength() == 0))
+            return;
+        const QTextCursor cursor = textCursor();
+        int from = cursor.selectionStart();
+        int to = cursor.selectionEnd();
+        if (ioEvent->replacementStart() != 0 || ioEvent->replacementLength() != 0) {
+            Replace(from, to, {});
+            const int count = CharacterCount(*mSecret);
+            from = std::clamp(from + ioEvent->replacementStart(), 0, count);
+            to = std::clamp(from + ioEvent->replacementLength(), from, count);
+        }
+        Replace(from, to, ioEvent->commitString());
+    }
+
+    /// Pasting, also with the middle button.
     void insertFromMimeData(const QMimeData* inSource) override
     {
-        if (mSecret)
-            Type(inSource->text());
-        else
-            QPlainTextEdit::insertFromMimeData(inSource);
+        if (!mSecret)
+            return QPlainTextEdit::insertFromMimeData(inSource);
+        const QTextCursor cursor = textCursor();
+        Replace(cursor.selectionStart(), cursor.selectionEnd(), inSource->text());
     }
 
-    /// Copying, cutting, dragging and the window system's selection. While masked nothing leaves: not the text, and
-    /// not the bullets either, which pasted or dropped back would replace characters of the text unseen.
+    void dropEvent(QDropEvent* ioEvent) override
+    {
+        if (!mSecret)
+            return QPlainTextEdit::dropEvent(ioEvent);
+        // Qt's own drop would insert inside an edit block of its own, where the change could no longer be told
+        // apart from the bullets. The drop is ended as a leave, which takes away the drop caret and the scrolling.
+        QDragLeaveEvent leave;
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        if (isReadOnly() || !ioEvent->mimeData()->hasText()) {
+            ioEvent->ignore();
+            return;
+        }
+        const int at = cursorForPosition(ioEvent->position().toPoint()).position();
+        QTextCursor caret = textCursor();
+        caret.setPosition(at);
+        setTextCursor(caret);
+        Replace(at, at, ioEvent->mimeData()->text());
+        ioEvent->acceptProposedAction();
+    }
+
+    void contextMenuEvent(QContextMenuEvent* ioEvent) override
+    {
+        if (!mSecret)
+            return QPlainTextEdit::contextMenuEvent(ioEvent);
+        const std::unique_ptr<QMenu> menu(createStandardContextMenu(ioEvent->pos()));
+        for (QAction* action : menu->actions())
+            if (action->objectName() == u"edit-cut" || action->objectName() == u"edit-copy")
+                action->setEnabled(false);
+        menu->exec(ioEvent->globalPos());
+        Settle();
+    }
+
+    /// Copying, cutting and dragging are caught before they get here; this is a last guard.
     QMimeData* createMimeDataFromSelection() const override
     {
         return mSecret ? new QMimeData : QPlainTextEdit::createMimeDataFromSelection();
@@ -165,57 +234,214 @@ private:
         return inEvent.type() == QEvent::Wheel || dynamic_cast<const QMouseEvent*>(&inEvent);
     }
 
-    /// What the key would put in the document.
+    /// The pointer's events while masked. Qt would hand the selection to the window system when a press ends and
+    /// on a double click, and start a drag on a press inside the selection.
+    bool HandlePointer(QEvent& ioEvent)
+    {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(&ioEvent);
+        if (!mSecret || !mouse || mouse->button() != Qt::LeftButton) {
+            const bool handled = QPlainTextEdit::viewportEvent(&ioEvent);
+            Settle();
+            return handled;
+        }
+        if (ioEvent.type() == QEvent::MouseButtonDblClick) {
+            // The bullets have no words: the whole text is the word.
+            selectAll();
+            ioEvent.accept();
+            return true;
+        }
+        const QTextCursor held = textCursor();
+        if (held.hasSelection() &&
+            (ioEvent.type() == QEvent::MouseButtonRelease ||
+             (ioEvent.type() == QEvent::MouseButtonPress && mouse->modifiers() != Qt::ShiftModifier))) {
+            QTextCursor caret = held;
+            caret.clearSelection();
+            setTextCursor(caret);
+        }
+        const bool handled = QPlainTextEdit::viewportEvent(&ioEvent);
+        if (ioEvent.type() == QEvent::MouseButtonRelease && held.hasSelection())
+            setTextCursor(held);
+        return handled;
+    }
+
+    /// Answers whether the key was dealt with here.
+    bool HandleMaskedKey(const QKeyEvent& inEvent)
+    {
+        // Nothing leaves, and undo would bring bullets back as characters.
+        for (const auto refused : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+            if (inEvent.matches(refused))
+                return true;
+        if (inEvent.key() == Qt::Key_Direction_L || inEvent.key() == Qt::Key_Direction_R)
+            return true;
+        // Qt would hand a selection made by keys to the window system.
+        if (inEvent.matches(QKeySequence::SelectAll)) {
+            selectAll();
+            return true;
+        }
+        if (const auto move = SelectingMove(inEvent)) {
+            const int lines =
+                inEvent.matches(QKeySequence::SelectNextPage) || inEvent.matches(QKeySequence::SelectPreviousPage)
+                    ? std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing()))
+                    : 1;
+            QTextCursor cursor = textCursor();
+            cursor.movePosition(*move, QTextCursor::KeepAnchor, lines);
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            return true;
+        }
+        const QString typed = GetTypedText(inEvent);
+        if (typed.isEmpty() || isReadOnly())
+            return false;
+        const QTextCursor cursor = textCursor();
+        Replace(cursor.selectionStart(), cursor.selectionEnd(), typed);
+        return true;
+    }
+
+    static std::optional<QTextCursor::MoveOperation> SelectingMove(const QKeyEvent& inEvent)
+    {
+        static const std::pair<QKeySequence::StandardKey, QTextCursor::MoveOperation> kMoves[] = {
+            {QKeySequence::SelectNextChar, QTextCursor::Right},
+            {QKeySequence::SelectPreviousChar, QTextCursor::Left},
+            {QKeySequence::SelectNextWord, QTextCursor::WordRight},
+            {QKeySequence::SelectPreviousWord, QTextCursor::WordLeft},
+            {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine},
+            {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine},
+            {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock},
+            {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock},
+            {QKeySequence::SelectStartOfDocument, QTextCursor::Start},
+            {QKeySequence::SelectEndOfDocument, QTextCursor::End},
+            {QKeySequence::SelectNextLine, QTextCursor::Down},
+            {QKeySequence::SelectPreviousLine, QTextCursor::Up},
+            {QKeySequence::SelectNextPage, QTextCursor::Down},
+            {QKeySequence::SelectPreviousPage, QTextCursor::Up},
+        };
+        for (const auto& [sequence, operation] : kMoves)
+            if (inEvent.matches(sequence))
+                return operation;
+        return std::nullopt;
+    }
+
+    /// What the key puts in the text, by the rules of Qt's own text edits.
     QString GetTypedText(const QKeyEvent& inEvent) const
     {
         if (inEvent.matches(QKeySequence::InsertParagraphSeparator) ||
             inEvent.matches(QKeySequence::InsertLineSeparator))
             return QStringLiteral("\n");
         const QString text = inEvent.text();
-        const bool inserts = !text.isEmpty() && (text.front().isPrint() || text.front().isHighSurrogate() ||
-                                                 (text.front() == u'\t' && !tabChangesFocus()));
-        return inserts ? text : QString();
+        if (text.isEmpty())
+            return {};
+        const QChar first = text.front();
+        if (first.category() == QChar::Other_Format)
+            return text;
+        // Ctrl and Ctrl+Shift are shortcuts; AltGr, which some keyboards report as Ctrl+Alt, types.
+        const Qt::KeyboardModifiers modifiers = inEvent.modifiers();
+        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+            return {};
+        const bool types = first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+                           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ||
+                           (first == u'\t' && !tabChangesFocus());
+        return types ? text : QString();
+    }
+
+    static int CharacterCount(const QString& inText)
+    {
+        int count = 0;
+        for (qsizetype at = 0; at < inText.size(); ++count)
+            at +=
+                inText.at(at).isHighSurrogate() && at + 1 < inText.size() && inText.at(at + 1).isLowSurrogate() ? 2 : 1;
+        return count;
+    }
+
+    /// Where the character that a bullet stands for begins in the text; the text's end past the last one.
+    static qsizetype OffsetOfCharacter(const QString& inText, int inCharacter)
+    {
+        qsizetype at = 0;
+        for (int count = 0; count < inCharacter && at < inText.size(); ++count)
+            at +=
+                inText.at(at).isHighSurrogate() && at + 1 < inText.size() && inText.at(at + 1).isLowSurrogate() ? 2 : 1;
+        return at;
+    }
+
+    QString SecretBetween(int inFrom, int inTo) const
+    {
+        const qsizetype from = OffsetOfCharacter(*mSecret, inFrom);
+        return mSecret->mid(from, OffsetOfCharacter(*mSecret, inTo) - from);
+    }
+
+    static QString Bullets(const QString& inText) { return QString(CharacterCount(inText), kBullet); }
+
+    /// Line breaks come in as a plain text edit takes them.
+    static QString Normalised(QString inText)
+    {
+        return inText.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     }
 
     void Show(const QString& inText)
     {
         const QSignalBlocker blocker(this);
-        mShowing = true;
-        setPlainText(mSecret ? QString(inText.size(), kBullet) : inText);
-        mShowing = false;
+        const bool applying = std::exchange(mApplying, true);
+        setPlainText(mSecret ? Bullets(inText) : inText);
+        mApplying = applying;
+        mStale = false;
     }
 
-    /// Puts the text in place of the selection, as bullets.
-    void Type(const QString& inText)
+    /// Puts the text in place of the bullets from inFrom to inTo.
+    void Replace(int inFrom, int inTo, const QString& inText)
     {
-        if (inText.isEmpty())
-            return;
-        mTyped = inText;
+        const QString added = Normalised(inText);
+        const qsizetype from = OffsetOfCharacter(*mSecret, inFrom);
+        mSecret->replace(from, OffsetOfCharacter(*mSecret, inTo) - from, added);
         QTextCursor cursor = textCursor();
-        cursor.insertText(QString(inText.size(), kBullet));
-        mTyped.reset();
+        cursor.setPosition(inFrom);
+        cursor.setPosition(inTo, QTextCursor::KeepAnchor);
+        const bool applying = std::exchange(mApplying, true);
+        cursor.insertText(Bullets(added));
+        mApplying = applying;
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        Settle();
+    }
+
+    /// Carries a removal of bullets over to the text; any other change that did not come from Replace is refused.
+    /// The counts must tell exactly which bullets went: Qt sometimes reports a larger stretch, up to the end of the
+    /// document, and then the removal cannot be placed.
+    void OnContentsChange(int inPosition, int inRemoved, int inAdded)
+    {
+        if (!mSecret || mApplying)
+            return;
+        const QString shown = toPlainText();
+        const int expected = CharacterCount(*mSecret);
+        const bool onlyBullets = std::all_of(shown.begin(), shown.end(), [](QChar c) { return c == kBullet; });
+        if (onlyBullets && shown.size() == expected)
+            return; // a change of ours, told late because it was made inside an edit block of Qt's
+        const auto removed = expected - static_cast<int>(shown.size());
+        if (onlyBullets && inAdded == 0 && inRemoved == removed && removed > 0 && inPosition >= 0 &&
+            inPosition + removed <= expected) {
+            const qsizetype from = OffsetOfCharacter(*mSecret, inPosition);
+            mSecret->remove(from, OffsetOfCharacter(*mSecret, inPosition + removed) - from);
+            return;
+        }
+        mStale = true;
+        // Also when the change came by a way that never reaches Settle.
+        QMetaObject::invokeMethod(
+            this, [this] { Settle(); }, Qt::QueuedConnection);
+    }
+
+    /// Draws the bullets again from the text after a change that was refused, keeping the caret where it was.
+    void Settle()
+    {
+        if (!mSecret || !mStale)
+            return;
+        const int caret = std::min(textCursor().position(), CharacterCount(*mSecret));
+        Show(*mSecret);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(caret);
         setTextCursor(cursor);
     }
 
-    /// Carries a change of the masked document over to the text. The counts that Qt reports may include the end of
-    /// the document, so the change is measured by the lengths instead: what was typed came in at inPosition, and as
-    /// much was removed there as makes up the new length.
-    void OnContentsChange(int inPosition, int, int)
-    {
-        if (!mSecret || mShowing)
-            return;
-        const auto length = static_cast<int>(mSecret->size());
-        const int shown = document()->characterCount() - 1;
-        const int position = std::clamp(inPosition, 0, length);
-        // Anything that came in by another way than typing is kept as it shows, so that text and display agree.
-        const QString added = mTyped.value_or(toPlainText().mid(position, std::max(0, shown - length)));
-        const int removed = std::clamp(length + static_cast<int>(added.size()) - shown, 0, length - position);
-        mSecret->replace(position, removed, added);
-    }
-
     std::optional<QString> mSecret; ///< the text while it is masked
-    std::optional<QString> mTyped;  ///< what the edit under way puts in
-    bool mShowing = false;
+    bool mApplying = false;         ///< the document is being changed here, from the text
+    bool mStale = false;            ///< the bullets no longer stand for the text
 };
 
 } // namespace

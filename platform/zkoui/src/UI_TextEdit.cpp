@@ -85,8 +85,12 @@ int UI_TextEdit::GetCaretPosition() const
 
 void UI_TextEdit::TextEdited()
 {
-    if (!mInPlaceEditEnded)
-        ContinueInteractiveChange();
+    if (mInPlaceEditEnded)
+        return;
+    ContinueInteractiveChange();
+    // Text dropped on an edit that does not have the focus: no loss of focus will end that change, so it ends here.
+    if (!UI_HasKeyboardFocus())
+        EndChange(kChange_Finish);
 }
 
 bool UI_TextEdit::EndChange(ChangeKind inKind)

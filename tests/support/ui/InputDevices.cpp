@@ -1,7 +1,10 @@
 #include "InputDevices.h"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QWidget>
 
 #include <map>
 
@@ -23,7 +26,9 @@ Qt::KeyboardModifiers ToQtModifiers(std::uint32_t inModifiers)
     return modifiers;
 }
 
-void SendKey(int inKey, Qt::KeyboardModifiers inModifiers, const QString& inText)
+} // namespace
+
+void InputDevices::SendKey(int inKey, Qt::KeyboardModifiers inModifiers, const QString& inText)
 {
     const QPointer<QWindow> window = QGuiApplication::focusWindow();
     if (!window)
@@ -33,7 +38,35 @@ void SendKey(int inKey, Qt::KeyboardModifiers inModifiers, const QString& inText
         qt_handleKeyEvent(window, QEvent::KeyRelease, inKey, inModifiers, inText);
 }
 
-} // namespace
+void InputDevices::Compose(const QString& inPreedit, const QString& inCommit)
+{
+    QObject* const focus = QGuiApplication::focusObject();
+    if (!focus)
+        throw std::runtime_error("nothing has the keyboard");
+    QInputMethodEvent composing(inPreedit, {});
+    QCoreApplication::sendEvent(focus, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(inCommit);
+    QCoreApplication::sendEvent(focus, &committed);
+}
+
+Qt::DropAction InputDevices::Drop(QWidget& inTarget, const QPoint& inPoint, const QString& inText)
+{
+    QMimeData data;
+    data.setText(inText);
+    const QPointer<QWidget> target = &inTarget;
+    constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    if (target)
+        QCoreApplication::sendEvent(target, &move);
+    if (!target || !move.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent drop(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
 
 void InputDevices::MoveTo(QWindow& ioWindow, const QPointF& inPosition)
 {

@@ -21,6 +21,13 @@ public:
 
     static void PressKey(zkoui::ui::KeyCode inKey, std::uint32_t inModifiers);
     static void TypeCharacter(QChar inCharacter);
+    /// A key as the window system reports it, with the text that it carries (Ctrl+1 carries "1" on X11).
+    static void SendKey(int inQtKey, Qt::KeyboardModifiers inModifiers, const QString& inText);
+    /// What an input method hands the focus: text being composed, then text committed.
+    static void Compose(const QString& inPreedit, const QString& inCommit);
+    /// A drag from another program that ends over inTarget at inPoint, in inTarget's coordinates. Answers the action
+    /// that the drop was accepted with, or Qt::IgnoreAction.
+    static Qt::DropAction Drop(QWidget& inTarget, const QPoint& inPoint, const QString& inText);
 
 private:
     void SendMouse(QEvent::Type inType, Qt::MouseButton inButton);

@@ -7,7 +7,8 @@ namespace zkoui::controls {
 class TextField;
 
 /// Editable text. The first keystroke begins a change and each continues it; Enter (in a single line) or the loss of
-/// the focus finishes it, and Escape cancels it. When that ends a change that somebody follows interactively, the key
+/// the focus finishes it, and Escape cancels it. Text dropped on an edit that does not have the focus is a change
+/// finished at once. When that ends a change that somebody follows interactively, the key
 /// goes no further; otherwise it reaches the dialog. Mouse events that the hook leaves unhandled place the caret and
 /// select as usual.
 class UI_TextEdit : public UI_Control {
@@ -27,7 +28,8 @@ public:
     UTF16String GetText() const;
     void SetAlignment(int inAlignment);
     void SetMargins(float inHorizontal, float inVertical);
-    /// Shows U+2022 for each character, in one line or several; GetText still answers the text itself.
+    /// Shows U+2022 for each character, in one line or several; GetText still answers the text itself. Meanwhile
+    /// copying, cutting and dragging out hand out nothing, and the window system's selection is left alone.
     void SetPasswordMode(bool inOn);
 
     /// Positions count UTF-16 units; the caret goes to inEnd.
