@@ -218,6 +218,26 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
     });
 }
 
+TEST_F(PreviewTime, AHandleDraggedToAnEndOfTheTrackTakesTheClipsOwnEnd)
+{
+    // 299.7 frames, as a sequence may be: its end is not the start of a frame.
+    Start(u"H.264");
+    AddSource(ZUP::Make<host::PatternClip>(
+        host::ClipInfo{u"Sequence", 320, 240, {1, 1}, ZUP::kFrameRate_VideoNTSC, Seconds(10)}));
+    Run([&] {
+        Pick(u"Select Asset", u"Sequence");
+        DragHandle(Timeline().GetOutHandleRect(), 0.5f);
+        DragHandle(Timeline().GetInHandleRect(), 0.25f);
+        DragHandle(Timeline().GetOutHandleRect(), 1.3f);
+        DragHandle(Timeline().GetInHandleRect(), -0.3f);
+        ZUP::Time in;
+        ZUP::Time out;
+        Model().GetWorkArea(Model().GetCurrentSourceIndex(), in, out);
+        EXPECT_EQ(in, ZUP::kTime_Zero);
+        EXPECT_EQ(out, Seconds(10)) << out.GetSeconds();
+    });
+}
+
 TEST(TimecodeText, TheLongestOfAFormatGrowsWithItsRate)
 {
     using namespace ZUP;
