@@ -324,6 +324,7 @@ private:
     void DeleteAllUserPresets();
     Preset GetPresetAfterDeletion() const;
     Preset TakeSettingsAsCustom();
+    void MoveOnAfterDeletion(const Preset& inNext);
 
     std::unique_ptr<Kilnhouse::PresetFolderProvider> mFolderProvider;
     boost::shared_ptr<AbstractOptiboardCallbacks> mCallbacks;

@@ -194,9 +194,7 @@ void Transcoder::DeleteUserPreset(Preset inPreset)
     Preset next = position < mUserPresets.size() ? mUserPresets[position] : GetPresetAfterDeletion();
     if (next.IsNone())
         next = deletesCurrent ? TakeSettingsAsCustom() : mCurrentPreset;
-    if (!next.IsNone())
-        ApplyOrKeepAsCustom(next, true);
-    Broadcast(PresetListChanged());
+    MoveOnAfterDeletion(next);
 }
 
 void Transcoder::DeleteAllUserPresets()
@@ -209,8 +207,7 @@ void Transcoder::DeleteAllUserPresets()
     RebuildPresetLists();
 
     const Preset next = GetPresetAfterDeletion();
-    ApplyOrKeepAsCustom(next.IsNone() ? TakeSettingsAsCustom() : next, true);
-    Broadcast(PresetListChanged());
+    MoveOnAfterDeletion(next.IsNone() ? TakeSettingsAsCustom() : next);
 
     if (!survivor.IsNone())
         throw PresetDeleteError(survivor.GetName());
@@ -226,6 +223,16 @@ Preset Transcoder::TakeSettingsAsCustom()
 {
     SwitchToCustomPreset();
     return mCurrentPreset;
+}
+
+/// Nothing may go on offering the name of a deleted preset, such as Save As for settings that were made from it.
+void Transcoder::MoveOnAfterDeletion(const Preset& inNext)
+{
+    if (!inNext.IsNone())
+        ApplyOrKeepAsCustom(inNext, true);
+    if (mBasePreset.GetType() == kPresetUser && FindPreset(kPresetUser, mBasePreset.GetName()).IsNone())
+        mBasePreset = Preset::None();
+    Broadcast(PresetListChanged());
 }
 
 void Transcoder::RemoveUserPreset(std::size_t inPosition)

@@ -203,7 +203,16 @@ TEST_F(Presets, WhenTheOnlyPresetIsDeletedOKAsksToNameTheSettingsThatAreLeft)
                   Click("Delete");
                   EXPECT_EQ(ShownPreset(), "Custom");
                   EXPECT_FALSE(Box("Audio").GetValue());
-                  ExpectNameDialog(u"");
+
+                  // Nothing offers the name of the preset that went.
+                  const SeenFileDialog& exporting = mDriver.ExpectFileDialog(u"");
+                  Click("Save", ui::kModifier_Alt);
+                  EXPECT_EQ(exporting.fileName, u"Video Preset File.epr");
+                  mDriver.ExpectDialog([&](ui::OS_Dialog& ioDialog) {
+                      EXPECT_EQ(UIDriver::Find<controls::UI_TextEdit>(ioDialog).GetText(),
+                                u"Copy of Video Preset File");
+                      mDriver.PressKey(ui::kKey_Escape);
+                  });
                   ClickOK();
               }),
               0);

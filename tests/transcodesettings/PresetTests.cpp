@@ -382,14 +382,24 @@ TEST_F(Presets, WhenNothingElseIsLeftADeletionMakesTheSettingsCustom)
 
     mModel->DeletePreset(mModel->GetCurrentPreset());
     EXPECT_EQ(DescribeCurrent(), "Custom 200");
+    EXPECT_EQ(mModel->GetBasePresetName(), u"");
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
 
     restartWithoutCustomPreset();
     EXPECT_EQ(DescribeCurrent(), "A 100");
     mModel->DeletePreset(Preset::None());
     EXPECT_EQ(DescribeCurrent(), "Custom 100");
+    EXPECT_EQ(mModel->GetBasePresetName(), u"");
     EXPECT_THAT(UserPresets(), ElementsAre());
     EXPECT_EQ(mModel->CommitCustomPreset(), kErrCustomPresetUnsaved);
+
+    // Settings edited from a preset outlive it, but not its name.
+    Save(u"C", 300);
+    EditWidth(301);
+    mModel->DeletePreset(Preset::None());
+    EXPECT_EQ(DescribeCurrent(), "Custom 301");
+    EXPECT_EQ(mModel->SaveCurrentPresetAs(Answers({u""})), kSuccess);
+    EXPECT_EQ(DescribeCurrent(), "Copy of Video Preset File 301");
 }
 
 struct AttentiveHost : OptiboardCallbacks {
