@@ -199,18 +199,10 @@ void Transcoder::DeleteUserPreset(Preset inPreset)
 
 void Transcoder::DeleteAllUserPresets()
 {
-    Preset survivor;
-    for (std::size_t position = mUserPresets.size(); position-- > 0;) {
-        if (!TryRemoveUserPreset(position))
-            survivor = mUserPresets[position];
-    }
+    RemoveUserPresets(0, mUserPresets.size());
     RebuildPresetLists();
-
     const Preset next = GetPresetAfterDeletion();
     MoveOnAfterDeletion(next.IsNone() ? TakeSettingsAsCustom() : next);
-
-    if (!survivor.IsNone())
-        throw PresetDeleteError(survivor.GetName());
 }
 
 Preset Transcoder::GetPresetAfterDeletion() const
@@ -239,18 +231,27 @@ void Transcoder::RemoveUserPreset(std::size_t inPosition)
 {
     if (inPosition >= mUserPresets.size())
         throw VNTVRException(kErrBadIndex);
-    if (!TryRemoveUserPreset(inPosition))
-        throw PresetDeleteError(mUserPresets[inPosition].GetName());
+    RemoveUserPresets(inPosition, inPosition + 1);
 }
 
-bool Transcoder::TryRemoveUserPreset(std::size_t inPosition)
+void Transcoder::RemoveUserPresets(std::size_t inFirst, std::size_t inEnd)
 {
-    if (ZUP::Failed(mPresetManager->DeletePreset(mUserPresets[inPosition].GetPresetRef())))
-        return false;
-    for (auto later = mUserPresets.erase(mUserPresets.begin() + inPosition); later != mUserPresets.end(); ++later)
-        *later = Preset(later->GetIndex() - 1, kPresetUser, later->GetPresetRef(), later->GetName());
+    if (inFirst == inEnd)
+        return;
+    const auto first = mUserPresets.begin() + static_cast<std::ptrdiff_t>(inFirst);
+    const auto end = mUserPresets.begin() + static_cast<std::ptrdiff_t>(inEnd);
+    std::vector<PresetRef> hostPresets;
+    for (auto preset = first; preset != end; ++preset)
+        hostPresets.push_back(preset->GetPresetRef());
+    Kilnhouse::DeletionFailure failure;
+    if (ZUP::Failed(mPresetManager->DeletePresets(hostPresets, failure)))
+        throw PresetDeleteError(failure.preset ? failure.preset->GetName() : first->GetName(), failure.reason);
+
+    for (auto later = mUserPresets.erase(first, end); later != mUserPresets.end(); ++later) {
+        const auto index = later->GetIndex() - static_cast<std::int32_t>(inEnd - inFirst);
+        *later = Preset(index, kPresetUser, later->GetPresetRef(), later->GetName());
+    }
     mCurrentPreset = WithListIndex(mCurrentPreset);
-    return true;
 }
 
 } // namespace VNT

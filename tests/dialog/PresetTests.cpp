@@ -218,6 +218,33 @@ TEST_F(Presets, WhenTheOnlyPresetIsDeletedOKAsksToNameTheSettingsThatAreLeft)
               0);
 }
 
+TEST_F(Presets, AFailedDeletionOrResetNamesThePresetAndTheReasonAndChangesNothing)
+{
+    RunSettings([&] {
+        SaveAs(u"A");
+        SaveAs(u"B");
+        const struct {
+            UTF16String picked;
+            std::uint32_t modifiers;
+            int answer;
+            std::string message;
+        } cases[] = {
+            {u"A", 0, kButton_OK, "Preset Error: The preset \"A\" could not be deleted: Operation not permitted."},
+            {u"Custom", ui::kModifier_Alt | ui::kModifier_Control, kButton_Yes,
+             "Preset Error: The preset \"B\" could not be deleted: Operation not permitted."},
+        };
+        mHost->deleteResult = Kilnhouse::kErrWriteFailed;
+        mHost->deleteReason = u"Operation not permitted";
+        for (const auto& test : cases) {
+            PickPreset(test.picked);
+            mDriver.ExpectMessageBox(test.answer);
+            EXPECT_EQ(ClickForMessage(ByID("Delete"), test.modifiers), test.message);
+            EXPECT_EQ(ShownPreset(), Narrow(test.picked));
+            EXPECT_EQ(OwnItems(), "Custom - A B - ");
+        }
+    });
+}
+
 TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)
 {
     ASSERT_TRUE(zkocore::file::CreateFolders(SandboxPath("shared")));

@@ -449,6 +449,42 @@ TEST_F(Presets, WhatCannotBeDeletedIsReportedAndStays)
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
 }
 
+TEST_F(Presets, AFailedDeletionOrResetSaysWhyAndChangesNothing)
+{
+    Save(u"A", 100);
+    Save(u"B", 200);
+    const struct {
+        const char16_t* picked;
+        bool edited;
+        Preset deleted;
+        const char* current;
+        const char* message;
+    } cases[] = {
+        {u"A", false, mModel->FindPreset(kPresetUser, u"A"), "A 100",
+         "The preset \"A\" could not be deleted: Operation not permitted."},
+        {u"A", false, Preset::None(), "A 100", "The preset \"B\" could not be deleted: Operation not permitted."},
+        {u"B", true, Preset::None(), "Custom 300", "The preset \"B\" could not be deleted: Operation not permitted."},
+    };
+    mScript->deleteResult = kDiskFull;
+    mScript->deleteReason = u"Operation not permitted";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Pick(kPresetUser, test.picked);
+        if (test.edited)
+            EditWidth(300);
+        const UTF16String baseName = mModel->GetBasePresetName();
+        try {
+            mModel->DeletePreset(test.deleted);
+            ADD_FAILURE() << "no failure";
+        } catch (const PresetDeleteError& error) {
+            EXPECT_EQ(zkocore::utility::UTF16to8(error.GetMessage()), test.message);
+        }
+        EXPECT_EQ(DescribeCurrent(), test.current);
+        EXPECT_EQ(mModel->GetBasePresetName(), baseName);
+        EXPECT_THAT(UserPresets(), ElementsAre("0 A", "1 B"));
+    }
+}
+
 TEST_F(Presets, CommitAsksForANameOnlyForCustomSettingsAndTakesInLateEdits)
 {
     EXPECT_EQ(mModel->CommitCustomPreset(), kSuccess);
