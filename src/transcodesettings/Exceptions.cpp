@@ -43,6 +43,17 @@ CantRemoveAllMedia::CantRemoveAllMedia()
 {
 }
 
+PresetDeleteError::PresetDeleteError(zkocore::UTF16String inPresetName, zkocore::UTF16View inReason)
+    : VNTMessageException(
+          inReason.empty()
+              ? zkocore::Localize("$$$/VNTOptiboard/PresetNotDeleted=The preset ^Q@0^Q could not be deleted.",
+                                  {inPresetName})
+              : zkocore::Localize("$$$/VNTOptiboard/PresetDeleteFailed=The preset ^Q@0^Q could not be deleted: @1.",
+                                  {inPresetName, inReason})),
+      mPresetName(std::move(inPresetName))
+{
+}
+
 Result ResultFromException(const VNTException& inException)
 {
     const auto* withCode = dynamic_cast<const VNTVRException*>(&inException);

@@ -97,9 +97,10 @@ public:
 };
 
 /// The preset is not in the user list, or the preset manager could not delete it.
-class PresetDeleteError : public ZUP::Exception {
+class PresetDeleteError : public VNTMessageException {
 public:
-    explicit PresetDeleteError(zkocore::UTF16String inPresetName) : mPresetName(std::move(inPresetName)) {}
+    /// The reason is the system's; empty when there was nothing to delete.
+    explicit PresetDeleteError(zkocore::UTF16String inPresetName, zkocore::UTF16View inReason = {});
 
     const zkocore::UTF16String& GetPresetName() const { return mPresetName; }
 

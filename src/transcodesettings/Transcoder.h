@@ -250,12 +250,13 @@ public:
 
     Result WriteCurrentPresetToFile(zkocore::UTF16View inPath, zkocore::UTF16View inComments);
 
-    /// Preset::None() deletes all user presets. Raises CantDeleteSystemPreset, or PresetDeleteError for a preset
-    /// that is still there afterwards or never was. A deleted preset never stays current: with no other to move to,
-    /// the current settings become the custom preset.
+    /// Preset::None() deletes all user presets, or none of them. Raises CantDeleteSystemPreset, or PresetDeleteError
+    /// for a preset that is not listed or cannot go, which then changes nothing. A deleted preset never stays current:
+    /// with no other to move to, the current settings become the custom preset.
     Result DeletePreset(const Preset& inPreset);
 
-    /// By position in GetUserPresets. Raises PresetDeleteError when the preset manager fails.
+    /// By position in GetUserPresets. Raises PresetDeleteError, with the system's reason, when the preset manager
+    /// fails.
     void RemoveUserPreset(std::size_t inPosition);
 
 private:
@@ -319,11 +320,12 @@ private:
                                zkocore::UTF16String inName);
     Kilnhouse::PresetRef ReadPresetFile(zkocore::UTF16View inPath) const;
     Kilnhouse::PresetRef ReadLegacyPresetFile(zkocore::UTF16View inPath) const;
-    bool TryRemoveUserPreset(std::size_t inPosition);
+    void RemoveUserPresets(std::size_t inFirst, std::size_t inEnd);
     void DeleteUserPreset(Preset inPreset);
     void DeleteAllUserPresets();
     Preset GetPresetAfterDeletion() const;
     Preset TakeSettingsAsCustom();
+    void MoveOnAfterDeletion(const Preset& inNext);
 
     std::unique_ptr<Kilnhouse::PresetFolderProvider> mFolderProvider;
     boost::shared_ptr<AbstractOptiboardCallbacks> mCallbacks;

@@ -194,26 +194,15 @@ void Transcoder::DeleteUserPreset(Preset inPreset)
     Preset next = position < mUserPresets.size() ? mUserPresets[position] : GetPresetAfterDeletion();
     if (next.IsNone())
         next = deletesCurrent ? TakeSettingsAsCustom() : mCurrentPreset;
-    if (!next.IsNone())
-        ApplyOrKeepAsCustom(next, true);
-    Broadcast(PresetListChanged());
+    MoveOnAfterDeletion(next);
 }
 
 void Transcoder::DeleteAllUserPresets()
 {
-    Preset survivor;
-    for (std::size_t position = mUserPresets.size(); position-- > 0;) {
-        if (!TryRemoveUserPreset(position))
-            survivor = mUserPresets[position];
-    }
+    RemoveUserPresets(0, mUserPresets.size());
     RebuildPresetLists();
-
     const Preset next = GetPresetAfterDeletion();
-    ApplyOrKeepAsCustom(next.IsNone() ? TakeSettingsAsCustom() : next, true);
-    Broadcast(PresetListChanged());
-
-    if (!survivor.IsNone())
-        throw PresetDeleteError(survivor.GetName());
+    MoveOnAfterDeletion(next.IsNone() ? TakeSettingsAsCustom() : next);
 }
 
 Preset Transcoder::GetPresetAfterDeletion() const
@@ -228,22 +217,41 @@ Preset Transcoder::TakeSettingsAsCustom()
     return mCurrentPreset;
 }
 
+/// Nothing may go on offering the name of a deleted preset, such as Save As for settings that were made from it.
+void Transcoder::MoveOnAfterDeletion(const Preset& inNext)
+{
+    if (!inNext.IsNone())
+        ApplyOrKeepAsCustom(inNext, true);
+    if (mBasePreset.GetType() == kPresetUser && FindPreset(kPresetUser, mBasePreset.GetName()).IsNone())
+        mBasePreset = Preset::None();
+    Broadcast(PresetListChanged());
+}
+
 void Transcoder::RemoveUserPreset(std::size_t inPosition)
 {
     if (inPosition >= mUserPresets.size())
         throw VNTVRException(kErrBadIndex);
-    if (!TryRemoveUserPreset(inPosition))
-        throw PresetDeleteError(mUserPresets[inPosition].GetName());
+    RemoveUserPresets(inPosition, inPosition + 1);
 }
 
-bool Transcoder::TryRemoveUserPreset(std::size_t inPosition)
+void Transcoder::RemoveUserPresets(std::size_t inFirst, std::size_t inEnd)
 {
-    if (ZUP::Failed(mPresetManager->DeletePreset(mUserPresets[inPosition].GetPresetRef())))
-        return false;
-    for (auto later = mUserPresets.erase(mUserPresets.begin() + inPosition); later != mUserPresets.end(); ++later)
-        *later = Preset(later->GetIndex() - 1, kPresetUser, later->GetPresetRef(), later->GetName());
+    if (inFirst == inEnd)
+        return;
+    const auto first = mUserPresets.begin() + static_cast<std::ptrdiff_t>(inFirst);
+    const auto end = mUserPresets.begin() + static_cast<std::ptrdiff_t>(inEnd);
+    std::vector<PresetRef> hostPresets;
+    for (auto preset = first; preset != end; ++preset)
+        hostPresets.push_back(preset->GetPresetRef());
+    Kilnhouse::DeletionFailure failure;
+    if (ZUP::Failed(mPresetManager->DeletePresets(hostPresets, failure)))
+        throw PresetDeleteError(failure.preset ? failure.preset->GetName() : first->GetName(), failure.reason);
+
+    for (auto later = mUserPresets.erase(first, end); later != mUserPresets.end(); ++later) {
+        const auto index = later->GetIndex() - static_cast<std::int32_t>(inEnd - inFirst);
+        *later = Preset(index, kPresetUser, later->GetPresetRef(), later->GetName());
+    }
     mCurrentPreset = WithListIndex(mCurrentPreset);
-    return true;
 }
 
 } // namespace VNT

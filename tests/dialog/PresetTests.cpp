@@ -203,10 +203,46 @@ TEST_F(Presets, WhenTheOnlyPresetIsDeletedOKAsksToNameTheSettingsThatAreLeft)
                   Click("Delete");
                   EXPECT_EQ(ShownPreset(), "Custom");
                   EXPECT_FALSE(Box("Audio").GetValue());
-                  ExpectNameDialog(u"");
+
+                  // Nothing offers the name of the preset that went.
+                  const SeenFileDialog& exporting = mDriver.ExpectFileDialog(u"");
+                  Click("Save", ui::kModifier_Alt);
+                  EXPECT_EQ(exporting.fileName, u"Video Preset File.epr");
+                  mDriver.ExpectDialog([&](ui::OS_Dialog& ioDialog) {
+                      EXPECT_EQ(UIDriver::Find<controls::UI_TextEdit>(ioDialog).GetText(),
+                                u"Copy of Video Preset File");
+                      mDriver.PressKey(ui::kKey_Escape);
+                  });
                   ClickOK();
               }),
               0);
+}
+
+TEST_F(Presets, AFailedDeletionOrResetNamesThePresetAndTheReasonAndChangesNothing)
+{
+    RunSettings([&] {
+        SaveAs(u"A");
+        SaveAs(u"B");
+        const struct {
+            UTF16String picked;
+            std::uint32_t modifiers;
+            int answer;
+            std::string message;
+        } cases[] = {
+            {u"A", 0, kButton_OK, "Preset Error: The preset \"A\" could not be deleted: Operation not permitted."},
+            {u"Custom", ui::kModifier_Alt | ui::kModifier_Control, kButton_Yes,
+             "Preset Error: The preset \"B\" could not be deleted: Operation not permitted."},
+        };
+        mHost->deleteResult = Kilnhouse::kErrWriteFailed;
+        mHost->deleteReason = u"Operation not permitted";
+        for (const auto& test : cases) {
+            PickPreset(test.picked);
+            mDriver.ExpectMessageBox(test.answer);
+            EXPECT_EQ(ClickForMessage(ByID("Delete"), test.modifiers), test.message);
+            EXPECT_EQ(ShownPreset(), Narrow(test.picked));
+            EXPECT_EQ(OwnItems(), "Custom - A B - ");
+        }
+    });
 }
 
 TEST_F(Presets, AnExportedFileIsImportedFromTheSameFolder)

@@ -5,8 +5,14 @@
 #include <ZUP/ClassFactory.h>
 #include <zkocore/File.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace {
 
@@ -41,6 +47,40 @@ std::vector<UTF16String> AllFiles()
     }
     return paths;
 }
+
+/// Makes a file or folder immutable while it lives, so that not even root can remove or rename what it holds. Not
+/// every file system, nor every user, may do that.
+class Immutable {
+public:
+    explicit Immutable(const UTF16String& inPath)
+        : mFile(open(zkocore::utility::UTF16to8(inPath).c_str(), O_RDONLY | O_NONBLOCK)), mSet(Turn(true))
+    {
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    ~Immutable()
+    {
+        if (mSet)
+            Turn(false);
+        if (mFile >= 0)
+            close(mFile);
+    }
+
+    bool IsSet() const { return mSet; }
+
+private:
+    bool Turn(bool inOn) const
+    {
+        int flags = 0;
+        if (mFile < 0 || ioctl(mFile, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = inOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(mFile, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int mFile;
+    bool mSet;
+};
 
 class Presets : public test::SampleFormatTest {
 protected:
@@ -198,6 +238,37 @@ TEST_F(Presets, TheManagerSavesOverwritesAndDeletesByName)
     EXPECT_EQ(listed[2]->GetDescription(), u"second");
     EXPECT_EQ(listed[2]->GetSettings(), newer->GetSettings());
     EXPECT_EQ(AllFiles().size(), 3U);
+}
+
+TEST_F(Presets, ADeletionTakesAllOrNoneAndGivesTheSystemsReason)
+{
+    const PresetManagerRef manager = NewManager();
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        ASSERT_EQ(manager->SavePreset(Snapshot(), name, u"", false), ZUP::kSuccess);
+    const std::vector<PresetRef> listed = manager->GetUserPresets();
+    const UTF16String folder = SandboxPath("data/user");
+    const std::vector<UTF16String> files = zkocore::file::ListFiles(folder, u"epr");
+    const UTF16String fileOfB = *std::find_if(files.begin(), files.end(), [](const UTF16String& inPath) {
+        return FileBasedPresetHandler::ReadPresetFromFile(inPath)->GetName() == u"B";
+    });
+
+    // The first goes aside before the second is refused, and comes back.
+    const std::pair<UTF16String, PresetRef> cases[] = {{folder, listed[0]}, {fileOfB, listed[1]}};
+    for (const auto& [locked, refused] : cases) {
+        const Immutable lock(locked);
+        if (!lock.IsSet())
+            GTEST_SKIP() << "this file system or user cannot make a file immutable";
+        DeletionFailure failure;
+        EXPECT_EQ(manager->DeletePresets(listed, failure), kErrWriteFailed);
+        EXPECT_EQ(failure.preset, refused);
+        EXPECT_EQ(failure.reason, zkocore::utility::UTF8to16(std::generic_category().message(EPERM)));
+        EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(files));
+        EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(u"A", u"B", u"C"));
+    }
+
+    DeletionFailure failure;
+    EXPECT_EQ(manager->DeletePresets(listed, failure), ZUP::kSuccess);
+    EXPECT_THAT(AllFiles(), testing::IsEmpty());
 }
 
 TEST_F(Presets, TheSaveOptionsLeaveOutFiltersAndTasks)

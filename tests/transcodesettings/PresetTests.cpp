@@ -382,14 +382,24 @@ TEST_F(Presets, WhenNothingElseIsLeftADeletionMakesTheSettingsCustom)
 
     mModel->DeletePreset(mModel->GetCurrentPreset());
     EXPECT_EQ(DescribeCurrent(), "Custom 200");
+    EXPECT_EQ(mModel->GetBasePresetName(), u"");
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
 
     restartWithoutCustomPreset();
     EXPECT_EQ(DescribeCurrent(), "A 100");
     mModel->DeletePreset(Preset::None());
     EXPECT_EQ(DescribeCurrent(), "Custom 100");
+    EXPECT_EQ(mModel->GetBasePresetName(), u"");
     EXPECT_THAT(UserPresets(), ElementsAre());
     EXPECT_EQ(mModel->CommitCustomPreset(), kErrCustomPresetUnsaved);
+
+    // Settings edited from a preset outlive it, but not its name.
+    Save(u"C", 300);
+    EditWidth(301);
+    mModel->DeletePreset(Preset::None());
+    EXPECT_EQ(DescribeCurrent(), "Custom 301");
+    EXPECT_EQ(mModel->SaveCurrentPresetAs(Answers({u""})), kSuccess);
+    EXPECT_EQ(DescribeCurrent(), "Copy of Video Preset File 301");
 }
 
 struct AttentiveHost : OptiboardCallbacks {
@@ -437,6 +447,42 @@ TEST_F(Presets, WhatCannotBeDeletedIsReportedAndStays)
     EXPECT_EQ(DescribeCurrent(), "A 100");
     EXPECT_THROW(mModel->DeletePreset(Preset::None()), PresetDeleteError);
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
+}
+
+TEST_F(Presets, AFailedDeletionOrResetSaysWhyAndChangesNothing)
+{
+    Save(u"A", 100);
+    Save(u"B", 200);
+    const struct {
+        const char16_t* picked;
+        bool edited;
+        Preset deleted;
+        const char* current;
+        const char* message;
+    } cases[] = {
+        {u"A", false, mModel->FindPreset(kPresetUser, u"A"), "A 100",
+         "The preset \"A\" could not be deleted: Operation not permitted."},
+        {u"A", false, Preset::None(), "A 100", "The preset \"B\" could not be deleted: Operation not permitted."},
+        {u"B", true, Preset::None(), "Custom 300", "The preset \"B\" could not be deleted: Operation not permitted."},
+    };
+    mScript->deleteResult = kDiskFull;
+    mScript->deleteReason = u"Operation not permitted";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Pick(kPresetUser, test.picked);
+        if (test.edited)
+            EditWidth(300);
+        const UTF16String baseName = mModel->GetBasePresetName();
+        try {
+            mModel->DeletePreset(test.deleted);
+            ADD_FAILURE() << "no failure";
+        } catch (const PresetDeleteError& error) {
+            EXPECT_EQ(zkocore::utility::UTF16to8(error.GetMessage()), test.message);
+        }
+        EXPECT_EQ(DescribeCurrent(), test.current);
+        EXPECT_EQ(mModel->GetBasePresetName(), baseName);
+        EXPECT_THAT(UserPresets(), ElementsAre("0 A", "1 B"));
+    }
 }
 
 TEST_F(Presets, CommitAsksForANameOnlyForCustomSettingsAndTakesInLateEdits)

@@ -15,6 +15,9 @@ using zkocore::UTF16View;
 
 constexpr const char16_t* kExtension = FileBasedPresetHandler::kPresetFileExtensionOnly;
 
+/// Of a file on its way out, which no longer ends in the extension.
+constexpr const char16_t* kAsideSuffix = u".deleting";
+
 UTF16String MakeRandomFileName()
 {
     constexpr UTF16View kDigits = u"0123456789abcdef";
@@ -100,22 +103,42 @@ ZUP::Result StandardPresetManager::SavePreset(const PresetRef& inPreset, UTF16Vi
 
 ZUP::Result StandardPresetManager::DeletePreset(const PresetRef& inPreset)
 {
-    if (!IsOfThisFormat(inPreset))
-        return kErrNoSuchItem;
+    DeletionFailure ignored;
+    return DeletePresets({inPreset}, ignored);
+}
 
-    // Files copied in by hand may share a name, so the very object goes before its namesakes.
-    auto found = std::find_if(mUserFiles.begin(), mUserFiles.end(),
-                              [&](const auto& inFile) { return inFile.second == inPreset; });
-    if (found == mUserFiles.end() &&
-        std::find(mSystemPresets.begin(), mSystemPresets.end(), inPreset) == mSystemPresets.end()) {
-        ScanUserFolder();
-        found = FindUserPreset(inPreset->GetName());
+ZUP::Result StandardPresetManager::DeletePresets(const std::vector<PresetRef>& inPresets, DeletionFailure& outFailure)
+{
+    std::vector<UTF16String> paths;
+    for (const PresetRef& preset : inPresets) {
+        const auto found = FindUserFile(preset);
+        if (found == mUserFiles.end()) {
+            outFailure = {preset, {}};
+            return kErrNoSuchItem;
+        }
+        paths.push_back(found->first);
     }
-    if (found == mUserFiles.end())
-        return kErrNoSuchItem;
-    if (!zkocore::file::RemoveFile(found->first) && zkocore::file::Exists(found->first))
-        return kErrWriteFailed;
-    mUserFiles.erase(found);
+
+    // The system lets a file be moved aside just when it would let it be removed, so the first refusal comes while
+    // every file can still go back.
+    std::vector<UTF16String> asides;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        UTF16String reason;
+        const UTF16String aside = paths[i] + kAsideSuffix;
+        if (zkocore::file::RenameFile(paths[i], aside, &reason)) {
+            asides.push_back(aside);
+        } else if (zkocore::file::Exists(paths[i])) {
+            for (std::size_t back = 0; back < asides.size(); ++back)
+                (void)zkocore::file::RenameFile(asides[back], paths[back]);
+            outFailure = {inPresets[i], std::move(reason)};
+            return kErrWriteFailed;
+        }
+    }
+    for (const UTF16String& path : paths)
+        mUserFiles.erase(path);
+    // One that stays behind is no preset file any more.
+    for (const UTF16String& aside : asides)
+        (void)zkocore::file::RemoveFile(aside);
     return ZUP::kSuccess;
 }
 
@@ -166,6 +189,20 @@ StandardPresetManager::PresetFiles::iterator StandardPresetManager::FindUserPres
 {
     return std::find_if(mUserFiles.begin(), mUserFiles.end(),
                         [&](const auto& inFile) { return inFile.second && inFile.second->GetName() == inName; });
+}
+
+StandardPresetManager::PresetFiles::iterator StandardPresetManager::FindUserFile(const PresetRef& inPreset)
+{
+    if (!IsOfThisFormat(inPreset))
+        return mUserFiles.end();
+    // Files copied in by hand may share a name, so the very object goes before its namesakes.
+    const auto found = std::find_if(mUserFiles.begin(), mUserFiles.end(),
+                                    [&](const auto& inFile) { return inFile.second == inPreset; });
+    if (found != mUserFiles.end() ||
+        std::find(mSystemPresets.begin(), mSystemPresets.end(), inPreset) != mSystemPresets.end())
+        return found;
+    ScanUserFolder();
+    return FindUserPreset(inPreset->GetName());
 }
 
 UTF16String StandardPresetManager::GetCustomPresetPath() const

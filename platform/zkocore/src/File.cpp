@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
 namespace zkocore::file {
 
 namespace {
@@ -57,6 +61,19 @@ bool WriteFileAtomically(UTF16View inPath, std::string_view inContent)
 bool RemoveFile(UTF16View inPath)
 {
     return QFile::remove(ToQt(inPath));
+}
+
+bool RenameFile(UTF16View inFrom, UTF16View inTo, UTF16String* outReason)
+{
+    // Qt copies a file that the system will not rename, and then reports the copy's failure in place of the reason.
+    const QByteArray from = QFile::encodeName(ToQt(inFrom));
+    const QByteArray to = QFile::encodeName(ToQt(inTo));
+    if (std::rename(from.constData(), to.constData()) == 0)
+        return true;
+    const int error = errno;
+    if (outReason != nullptr)
+        *outReason = QString::fromLocal8Bit(std::generic_category().message(error)).toStdU16String();
+    return false;
 }
 
 bool CreateFolders(UTF16View inPath)

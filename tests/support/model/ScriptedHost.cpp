@@ -120,10 +120,12 @@ struct Manager : Scripted<StandardPresetManager> {
                    : StandardPresetManager::SavePreset(inPreset, inName, inDescription, inOverwrite);
     }
 
-    ZUP::Result DeletePreset(const PresetRef& inPreset) override
+    ZUP::Result DeletePresets(const std::vector<PresetRef>& inPresets, DeletionFailure& outFailure) override
     {
-        return ZUP::Failed(mScript->deleteResult) ? mScript->deleteResult
-                                                  : StandardPresetManager::DeletePreset(inPreset);
+        if (!ZUP::Failed(mScript->deleteResult) || inPresets.empty())
+            return StandardPresetManager::DeletePresets(inPresets, outFailure);
+        outFailure = {inPresets.back(), mScript->deleteReason};
+        return mScript->deleteResult;
     }
 };
 

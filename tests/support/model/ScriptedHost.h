@@ -4,6 +4,7 @@
 #include <Kilnhouse/ParamChange.h>
 #include <Kilnhouse/PixelAspectRatio.h>
 #include <ZUP/Result.h>
+#include <zkocore/String.h>
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ struct HostScript {
     ZUP::Result applyResult = ZUP::kSuccess;
     ZUP::Result saveResult = ZUP::kSuccess;
     ZUP::Result deleteResult = ZUP::kSuccess;
+    /// What a failed deletion gives as the system's reason, for the last of the presets that it was to delete.
+    zkocore::UTF16String deleteReason = {};
 
     /// Hears of each ParamChanged after the exporter has, and answers whether it is to report a change of everything.
     std::function<bool(zkocore::UTF16View inParam)> onParamChanged = {};

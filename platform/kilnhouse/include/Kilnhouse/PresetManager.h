@@ -8,6 +8,14 @@ namespace Kilnhouse {
 
 inline constexpr ZUP::Guid kPresetManagerFactoryClassID{"10F35ED6-F40C-4a87-8D8C-8C5BE8F997EB"};
 
+/// Why user presets could not be deleted.
+struct DeletionFailure {
+    /// The first that could not go.
+    PresetRef preset;
+    /// The system's, such as "Permission denied"; empty when the manager has no such preset.
+    zkocore::UTF16String reason;
+};
+
 /// The presets of one format.
 class IPresetManager : public ZUP::ZUPUnknown {
 public:
@@ -28,6 +36,9 @@ public:
 
     /// When writing fails, this manager still holds the preset.
     virtual ZUP::Result SetCustomPreset(const PresetRef& inPreset) = 0;
+
+    /// Deletes all of these user presets or, when one of them cannot go, none; the failure then says which and why.
+    virtual ZUP::Result DeletePresets(const std::vector<PresetRef>& inPresets, DeletionFailure& outFailure) = 0;
 };
 
 using PresetManagerRef = ZUP::InterfaceRef<IPresetManager>;

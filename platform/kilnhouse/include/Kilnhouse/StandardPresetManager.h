@@ -20,6 +20,7 @@ public:
     ZUP::Result DeletePreset(const PresetRef& inPreset) override;
     PresetRef GetCustomPreset() override;
     ZUP::Result SetCustomPreset(const PresetRef& inPreset) override;
+    ZUP::Result DeletePresets(const std::vector<PresetRef>& inPresets, DeletionFailure& outFailure) override;
 
 private:
     /// By path. The entry of a file that holds no preset of this format is empty.
@@ -30,6 +31,7 @@ private:
     ZUP::Result Write(const PresetRef& inPreset, zkocore::UTF16View inPath) const;
     void ScanUserFolder();
     PresetFiles::iterator FindUserPreset(zkocore::UTF16View inName);
+    PresetFiles::iterator FindUserFile(const PresetRef& inPreset);
     zkocore::UTF16String GetCustomPresetPath() const;
 
     KXR::ModuleRef mModule;

@@ -21,6 +21,9 @@ std::optional<std::string> ReadFile(UTF16View inPath);
 
 [[nodiscard]] bool RemoveFile(UTF16View inPath);
 
+/// Replaces a file at inTo. On failure outReason, when given, gets the system's reason, such as "Permission denied".
+[[nodiscard]] bool RenameFile(UTF16View inFrom, UTF16View inTo, UTF16String* outReason = nullptr);
+
 /// Creates the folder and those above it. True when it exists afterwards.
 [[nodiscard]] bool CreateFolders(UTF16View inPath);
 
