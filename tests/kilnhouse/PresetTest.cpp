@@ -248,9 +248,14 @@ TEST_F(Presets, ADeletionTakesAllOrNoneAndGivesTheSystemsReason)
     const std::vector<PresetRef> listed = manager->GetUserPresets();
     const UTF16String folder = SandboxPath("data/user");
     const std::vector<UTF16String> files = zkocore::file::ListFiles(folder, u"epr");
-    const UTF16String fileOfB = *std::find_if(files.begin(), files.end(), [](const UTF16String& inPath) {
-        return FileBasedPresetHandler::ReadPresetFromFile(inPath)->GetName() == u"B";
-    });
+    const auto fileOf = [&](const UTF16String& inName) {
+        return *std::find_if(files.begin(), files.end(), [&](const UTF16String& inPath) {
+            return FileBasedPresetHandler::ReadPresetFromFile(inPath)->GetName() == inName;
+        });
+    };
+    const UTF16String fileOfA = fileOf(u"A");
+    const UTF16String fileOfB = fileOf(u"B");
+    const UTF16String fileOfC = fileOf(u"C");
 
     // The first goes aside before the second is refused, and comes back.
     const std::pair<UTF16String, PresetRef> cases[] = {{folder, listed[0]}, {fileOfB, listed[1]}};
@@ -264,6 +269,17 @@ TEST_F(Presets, ADeletionTakesAllOrNoneAndGivesTheSystemsReason)
         EXPECT_EQ(failure.reason, zkocore::utility::UTF8to16(std::generic_category().message(EPERM)));
         EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(files));
         EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(u"A", u"B", u"C"));
+    }
+
+    // A file already gone by hand is not moved; the one moved after it still goes back to its own place.
+    ASSERT_TRUE(zkocore::file::RemoveFile(fileOfA));
+    {
+        const Immutable lock(fileOfC);
+        DeletionFailure failure;
+        EXPECT_EQ(manager->DeletePresets(listed, failure), kErrWriteFailed);
+        EXPECT_EQ(failure.preset, listed[2]);
+        EXPECT_THAT(AllFiles(), testing::UnorderedElementsAre(fileOfB, fileOfC));
+        EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(u"B", u"C"));
     }
 
     DeletionFailure failure;

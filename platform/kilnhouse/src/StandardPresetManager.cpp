@@ -121,15 +121,16 @@ ZUP::Result StandardPresetManager::DeletePresets(const std::vector<PresetRef>& i
 
     // The system lets a file be moved aside just when it would let it be removed, so the first refusal comes while
     // every file can still go back.
-    std::vector<UTF16String> asides;
+    // A file that is gone already is not moved, so each one moved keeps its own path to go back to.
+    std::vector<std::pair<UTF16String, UTF16String>> moved;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         UTF16String reason;
-        const UTF16String aside = paths[i] + kAsideSuffix;
+        UTF16String aside = paths[i] + kAsideSuffix;
         if (zkocore::file::RenameFile(paths[i], aside, &reason)) {
-            asides.push_back(aside);
+            moved.emplace_back(paths[i], std::move(aside));
         } else if (zkocore::file::Exists(paths[i])) {
-            for (std::size_t back = 0; back < asides.size(); ++back)
-                (void)zkocore::file::RenameFile(asides[back], paths[back]);
+            for (const auto& [path, movedAside] : moved)
+                (void)zkocore::file::RenameFile(movedAside, path);
             outFailure = {inPresets[i], std::move(reason)};
             return kErrWriteFailed;
         }
@@ -137,7 +138,7 @@ ZUP::Result StandardPresetManager::DeletePresets(const std::vector<PresetRef>& i
     for (const UTF16String& path : paths)
         mUserFiles.erase(path);
     // One that stays behind is no preset file any more.
-    for (const UTF16String& aside : asides)
+    for (const auto& [path, aside] : moved)
         (void)zkocore::file::RemoveFile(aside);
     return ZUP::kSuccess;
 }
