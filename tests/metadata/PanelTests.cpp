@@ -6,6 +6,8 @@
 #include <GRV/GRV.h>
 #include <zkoui/UI_NodeManager.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,10 +72,15 @@ struct Panel : DialogFixture {
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&field, Qt::Key_Delete);
         for (const QChar character : inText) {
-            if (character == u'\n')
+            if (character == u'\n') {
                 QTest::keyClick(&field, Qt::Key_Return);
-            else
+            } else if (character == u'\t') {
+                // Tab moves the focus on, so a tab only comes into a field pasted.
+                QGuiApplication::clipboard()->setText(character);
+                QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            } else {
                 QTest::keyClicks(&field, character);
+            }
         }
     }
 
@@ -224,6 +231,9 @@ TEST_F(Panel, AValueThatIsIncompleteOrCannotBeReadKeepsThePanelOpenOnWhatWasType
         {"Frame Width:", "1.920", "this value cannot be read.", "1920", "xmpDM:videoFrameSize/stDim:w", "1920"},
         {"Frame Height:", "1080p", "this value cannot be read.", "1080", "xmpDM:videoFrameSize/stDim:h", "1080"},
         {"Sample Rate:", "44,1", "this value cannot be read.", "44100", "xmpDM:audioSampleRate", "44100"},
+        // Blanks around a number are ignored; blanks within one are not.
+        {"Frame Height:", " 5 76 ", "this value cannot be read.", " 576 ", "xmpDM:videoFrameSize/stDim:h", "576"},
+        {"Frame Rate:", "\t29, ", "this value is incomplete.", "29,97 \t", "xmpDM:videoFrameRate", "29.97"},
     };
     Start(u"AVI");
     RunAdvanced([&] {

@@ -225,6 +225,22 @@ TEST_F(DialogTest, AMessageBoxIsWideEnoughForItsCaption)
     EXPECT_LE(wide.width, QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
+TEST_F(DialogTest, AMessageBoxShowsTheWholeOfItsText)
+{
+    // A word longer than a line, and a text taller than the screen.
+    const UTF16String cases[] = {u"Delete the preset \"" + UTF16String(99, u'W') + u"Z\"? This cannot be undone.",
+                                 UTF16String(3000, u'W') + u'?'};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const UTF16String& text : cases) {
+        const auto& seen = mDriver.ExpectMessageBox();
+        Messagebox(nullptr, u"Delete Preset", text, kButton_OK | kButton_Cancel, kButton_OK, kIcon_Warning, &mContent);
+        EXPECT_TRUE(seen.wholeTextShown) << text.size();
+        EXPECT_EQ(seen.text, text);
+        EXPECT_LE(seen.width, screen.width());
+        EXPECT_LE(seen.height, screen.height());
+    }
+}
+
 TEST_F(DialogTest, TheDriverFailsTheTestOnAnUnexpectedBoxWhichAnswersAsForEscape)
 {
     int response = 0;

@@ -98,6 +98,11 @@ void WriteDimension(std::vector<Property>& ioFields, const char* inSide, const Q
         ioFields.clear();
 }
 
+QString ValueOf(const PanelField& inField, const QString& inText)
+{
+    return *inField.pattern == '\0' ? inText : inText.trimmed();
+}
+
 } // namespace
 
 std::span<const PanelField> GetPanelFields()
@@ -107,10 +112,11 @@ std::span<const PanelField> GetPanelFields()
 
 PanelField::Reading PanelField::Check(const QString& inText) const
 {
-    if (*pattern == '\0' || inText.isEmpty())
+    const QString value = ValueOf(*this, inText);
+    if (*pattern == '\0' || value.isEmpty())
         return Reading::Accepted;
     const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
-    const QRegularExpressionMatch match = expression.match(inText, 0, QRegularExpression::PartialPreferCompleteMatch);
+    const QRegularExpressionMatch match = expression.match(value, 0, QRegularExpression::PartialPreferCompleteMatch);
     if (match.hasMatch())
         return Reading::Accepted;
     return match.hasPartialMatch() ? Reading::Incomplete : Reading::Unreadable;
@@ -136,26 +142,27 @@ QString PanelField::Read(const CorvaneXMP::Packet& inPacket) const
 
 void PanelField::Write(CorvaneXMP::Packet& ioPacket, const QString& inText) const
 {
+    const QString value = ValueOf(*this, inText);
     const Name name{uri, property};
     const auto ensure = [&](Form inForm) -> Property& { return Ensure(ioPacket.properties, name, inForm); };
     switch (shape) {
     case Shape::Text:
-        ensure(Form::Text).value = inText;
+        ensure(Form::Text).value = value;
         break;
     case Shape::Decimal:
-        ensure(Form::Text).value = QString(inText).replace(u',', u'.');
+        ensure(Form::Text).value = QString(value).replace(u',', u'.');
         break;
     case Shape::Dimension:
-        WriteDimension(ensure(Form::Struct).children, side, inText);
+        WriteDimension(ensure(Form::Struct).children, side, value);
         break;
     case Shape::DefaultLanguage:
-        WriteDefaultLanguage(ensure(Form::Alt).children, inText);
+        WriteDefaultLanguage(ensure(Form::Alt).children, value);
         break;
     case Shape::OrderedList:
-        WriteList(ensure(Form::Seq).children, inText);
+        WriteList(ensure(Form::Seq).children, value);
         break;
     case Shape::UnorderedList:
-        WriteList(ensure(Form::Bag).children, inText);
+        WriteList(ensure(Form::Bag).children, value);
         break;
     }
 

@@ -31,7 +31,8 @@ struct PanelField {
 
     enum class Reading { Accepted, Incomplete, Unreadable };
 
-    /// Whether the text matches the pattern, or would with more typed after it. An empty text is accepted.
+    /// Whether the text matches the pattern, or would with more typed after it. A text that the pattern checks is one
+    /// value, such as a number: the blanks around it are ignored, here and by Write. An empty value is accepted.
     Reading Check(const QString& inText) const;
 
     QString Read(const CorvaneXMP::Packet& inPacket) const;

@@ -1,11 +1,13 @@
 #include <zkoui/UI_MessageBox.h>
 
+#include "MessageText.h"
 #include "ModalRun.h"
 #include "QtConversions.h"
 
 #include <zkocore/Localizer.h>
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -60,6 +62,21 @@ void MakeRoomForCaption(QMessageBox& ioBox)
                  grid.columnCount());
 }
 
+/// Qt's label cannot break a word that is longer than a line, and cuts it at the box's edge. A MessageText in its place
+/// shows the text; the label, hidden, keeps it, as the box copies and reports the label's text.
+void ShowWholeText(QMessageBox& ioBox)
+{
+    auto* label = ioBox.findChild<QLabel*>("qt_msgbox_label");
+    auto& grid = static_cast<QGridLayout&>(*ioBox.layout());
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid.getItemPosition(grid.indexOf(label), &row, &column, &rows, &columns);
+    label->hide();
+    grid.addWidget(new MessageText(label->text(), &ioBox), row, column, rows, columns, Qt::AlignLeft | Qt::AlignTop);
+}
+
 int OfferedButtons(int inButtons)
 {
     const int known = inButtons & (kButton_OK | kButton_Yes | kButton_No | kButton_Cancel);
@@ -94,6 +111,7 @@ int UI_MessageBox::RunModal()
         box.setEscapeButton(button);
         response = kind.flag;
     }
+    ShowWholeText(box);
     Toolkit::Get().ApplyWindowTheme(box);
     MakeRoomForCaption(box);
 

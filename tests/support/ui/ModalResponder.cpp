@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,7 +11,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace test {
@@ -61,6 +64,21 @@ void Dismiss(QWidget& ioWindow)
     }
 }
 
+/// The toolkit's box shows its text in a text view: no line may be wider than the view, nor the text taller than the
+/// view and what its scroll bar reaches.
+bool ShowsWholeText(const QMessageBox& inBox)
+{
+    const auto* text = inBox.findChild<const QTextEdit*>();
+    if (text == nullptr || !text->isVisible() || text->toPlainText() != inBox.text())
+        return false;
+    const QWidget& shown = *text->viewport();
+    const QSizeF needed = text->document()->documentLayout()->documentSize();
+    const QScrollBar& bar = *text->verticalScrollBar();
+    const int reach = shown.height() + (bar.isVisible() ? bar.maximum() : 0);
+    return inBox.rect().contains(QRect(shown.mapTo(&inBox, QPoint()), shown.size())) &&
+           needed.width() <= shown.width() && needed.height() <= reach;
+}
+
 void AnswerMessageBox(QMessageBox& ioBox, int inAnswer, SeenMessageBox& outSeen)
 {
     static const std::map<QMessageBox::Icon, Icon> kIcons = {
@@ -80,7 +98,9 @@ void AnswerMessageBox(QMessageBox& ioBox, int inAnswer, SeenMessageBox& outSeen)
                0,
                0,
                kIcons.at(ioBox.icon()),
-               ioBox.width()};
+               ioBox.width(),
+               ioBox.height(),
+               ShowsWholeText(ioBox)};
     QAbstractButton* answer = nullptr;
     for (const auto& [flag, qtButton] : kButtons) {
         if (QAbstractButton* button = ioBox.button(qtButton)) {

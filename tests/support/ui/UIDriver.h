@@ -27,6 +27,8 @@ struct SeenMessageBox {
     int defaultButton = 0;
     int icon = 0;
     int width = 0; ///< on screen
+    int height = 0;
+    bool wholeTextShown = false; ///< every line of it within the box, or within the reach of its scroll bar
 };
 
 struct SeenMenu {
