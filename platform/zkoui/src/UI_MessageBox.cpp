@@ -67,14 +67,16 @@ void MakeRoomForCaption(QMessageBox& ioBox)
 void ShowWholeText(QMessageBox& ioBox)
 {
     auto* label = ioBox.findChild<QLabel*>("qt_msgbox_label");
-    auto& grid = static_cast<QGridLayout&>(*ioBox.layout());
+    auto* grid = qobject_cast<QGridLayout*>(ioBox.layout());
+    if (label == nullptr || grid == nullptr)
+        return;
     int row = 0;
     int column = 0;
     int rows = 0;
     int columns = 0;
-    grid.getItemPosition(grid.indexOf(label), &row, &column, &rows, &columns);
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     label->hide();
-    grid.addWidget(new MessageText(label->text(), &ioBox), row, column, rows, columns, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(new MessageText(label->text(), &ioBox), row, column, rows, columns, Qt::AlignLeft | Qt::AlignTop);
 }
 
 int OfferedButtons(int inButtons)
