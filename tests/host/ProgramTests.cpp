@@ -90,8 +90,11 @@ TEST(HostProgram, AMistakeGetsOneLineAndChangesNothing)
         {{"--frobnicate"}, "Unknown option '--frobnicate'"},
         {{"-dash.mov"}, "Unknown option '-dash.mov'"},
         {{"-take=2.mov"}, "Unknown option '-take=2.mov'"},
+        {{"--settings-only=1"}, "Unexpected value in '--settings-only=1'"},
+        {{"--output", "-dash.mov", "-h=no", "--frobnicate"}, "Unexpected value in '-h=no'"},
         {{"--", "-x.mov", "-dash.mov=", "-dash.mov"}, "Cannot read the clip '-x.mov'"},
         {{"--format"}, "Missing value after '--format'"},
+        {{"-format", "", "--settings-only=1"}, "Missing value after '-format'"},
         {{"--screenshot="}, "Missing value after '--screenshot'"},
         {{"-screenshot="}, "Missing value after '-screenshot'"},
         {{"--format", "Tape\nDeck"}, "Unknown format 'Tape?Deck'. The formats are 'AVI', 'H.264'"},
@@ -191,6 +194,7 @@ TEST(HostProgram, TakesUserPresetsAndNeverWaitsOnSettingsThatAreRefused)
 
     ExpectError(RunHost({"--preset", "Silent", "--screenshot", "shot.png"}), "Several formats have a preset 'Silent'");
     EXPECT_EQ(Confirm({"--format", "H.264", "--preset", "Silent"}).value("settings")["ExportAudio"], false);
+    EXPECT_EQ(Confirm({"--preset", "Silent"})["format"], "H.264"); // the format last used has one
     ExpectError(RunHost({"--preset", "No server", "--screenshot", "shot.png"}), "The dialog refused OK");
 }
 
