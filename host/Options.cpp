@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -29,49 +30,69 @@ std::string ToBytes(const QString& inText)
     throw std::runtime_error(inReason + " See --help.");
 }
 
-/// The argument that the parser's option name came from, as the user typed it: "-take=2.mov" where the parser
-/// speaks of "take".
-QString FindArgument(const QStringList& inArguments, const QString& inName)
+/// A switch is an option without a value name.
+QList<QCommandLineOption> DefineOptions()
 {
-    for (const QString& argument : inArguments.sliced(1)) {
-        if (argument == "--")
-            break;
-        const QString option = argument.section('=', 0, 0);
-        const qsizetype dashes = option.startsWith("--") ? 2 : 1;
-        if (option.startsWith('-') && QStringView(option).sliced(dashes) == inName)
-            return argument;
+    QList<QCommandLineOption> options{QCommandLineOption("settings-only"),
+                                      QCommandLineOption(QStringList{"help", "h"})};
+    for (const auto& [name, member] : kValueOptions)
+        options.append(QCommandLineOption(name, QString(), "value"));
+    return options;
+}
+
+/// The first mistake in the options, or empty. The parser names an option as it reads it, "take" where the user typed
+/// "-take=2.mov", so this reads the arguments as it does in its single-dash mode and quotes them as typed. An option
+/// that takes a value and has no "=" takes the next argument, whatever it looks like.
+std::string FindMistake(const QStringList& inArguments, const QList<QCommandLineOption>& inOptions)
+{
+    for (auto argument = inArguments.begin() + 1; argument != inArguments.end() && *argument != "--"; ++argument) {
+        if (!argument->startsWith('-') || *argument == "-")
+            continue;
+        const qsizetype assignment = argument->indexOf('=');
+        const QString typedName = argument->left(assignment);
+        const QString name = typedName.sliced(typedName.startsWith("--") ? 2 : 1);
+        const auto option = std::ranges::find_if(
+            inOptions, [&](const QCommandLineOption& inOption) { return inOption.names().contains(name); });
+        if (option == inOptions.end())
+            return "Unknown option '" + ToBytes(*argument) + "'.";
+        if (option->valueName().isEmpty()) {
+            if (assignment >= 0)
+                return "Unexpected value in '" + ToBytes(*argument) + "'.";
+            continue;
+        }
+        QString value;
+        if (assignment >= 0)
+            value = argument->sliced(assignment + 1);
+        else if (argument + 1 != inArguments.end())
+            value = *++argument;
+        if (value.isEmpty())
+            return "Missing value after '" + ToBytes(typedName) + "'.";
     }
-    return "--" + inName;
+    return {};
 }
 
 } // namespace
 
 Options ParseOptions(const std::vector<std::string>& inArguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(QCommandLineOption("settings-only"));
-    parser.addOption(QCommandLineOption(QStringList{"help", "h"}));
-    for (const auto& [name, member] : kValueOptions)
-        parser.addOption(QCommandLineOption(name, QString(), "value"));
-
     QStringList arguments;
     for (const std::string& argument : inArguments)
         arguments << FromBytes(argument);
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        Refuse(unknown.isEmpty() ? ToBytes(parser.errorText())
-                                 : "Unknown option '" + ToBytes(FindArgument(arguments, unknown.front())) + "'.");
-    }
+    const QList<QCommandLineOption> definitions = DefineOptions();
+    if (const std::string mistake = FindMistake(arguments, definitions); !mistake.empty())
+        Refuse(mistake);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(definitions);
+    if (!parser.parse(arguments))
+        Refuse(ToBytes(parser.errorText()));
 
     Options options;
     options.settingsOnly = parser.isSet("settings-only");
     options.help = parser.isSet("help");
-    for (const auto& [name, member] : kValueOptions) {
+    for (const auto& [name, member] : kValueOptions)
         options.*member = ToBytes(parser.value(name));
-        if (parser.isSet(name) && (options.*member).empty())
-            Refuse("Missing value after '" + ToBytes(FindArgument(arguments, name).section('=', 0, 0)) + "'.");
-    }
     for (const QString& clip : parser.positionalArguments())
         options.clips.push_back(ToBytes(clip));
     return options;
@@ -88,7 +109,8 @@ what the user chose. It does not encode.
   CLIP...            local video or audio files (default: a built-in clip)
   --output PATH      the output name to propose; its extension follows the format
   --format NAME      the format to start with (default: the one last used)
-  --preset NAME      the preset to start with; by itself it also picks its format
+  --preset NAME      the preset to start with; alone, it picks the only format
+                     that has it; if several do, the one last used must have it
   --metadata FILE    an XMP packet to start the output's metadata from
   --settings-only    leave out the preview side
   --screenshot FILE  save a PNG of the window, then press OK

@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <optional>
+
 namespace {
 
 using testing::HasSubstr;
@@ -29,6 +31,36 @@ QJsonObject ParseReport(const std::string& inText)
     return QJsonDocument::fromJson(QByteArray::fromStdString(inText)).object();
 }
 
+constexpr int kPatienceMs = 120'000;
+
+/// An X server without a window manager, for as long as this lives, on a display number that it picks itself.
+class XServer {
+public:
+    XServer()
+    {
+        mProcess.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        // It writes the number once it takes connections.
+        while (!mProcess.canReadLine() && mProcess.waitForReadyRead(kPatienceMs)) {
+        }
+        mName = ":" + QString::fromLatin1(mProcess.readLine().trimmed());
+    }
+
+    ~XServer()
+    {
+        mProcess.terminate();
+        mProcess.waitForFinished();
+    }
+
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const QString& GetName() const { return mName; }
+
+private:
+    QProcess mProcess;
+    QString mName;
+};
+
 struct HostRun {
     /// -1 after a crash or a hang.
     int status;
@@ -36,12 +68,11 @@ struct HostRun {
     std::string errors;
 };
 
-enum class Display { Offscreen, None, Unreachable };
+enum class Display { Offscreen, None, Unreachable, OwnXServer };
 
 /// Runs the real program in the sandbox.
 HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Offscreen)
 {
-    constexpr int kPatienceMs = 120'000;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (inDisplay != Display::Offscreen) {
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
@@ -49,6 +80,9 @@ HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Off
     }
     if (inDisplay == Display::Unreachable)
         environment.insert("DISPLAY", ":54321");
+    std::optional<XServer> server;
+    if (inDisplay == Display::OwnXServer)
+        environment.insert("DISPLAY", server.emplace().GetName());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(PathOf());
@@ -59,9 +93,9 @@ HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Off
 }
 
 /// The report of a run that saves "shot.png" and is confirmed.
-QJsonObject Confirm(const QStringList& inArguments)
+QJsonObject Confirm(const QStringList& inArguments, Display inDisplay = Display::Offscreen)
 {
-    const HostRun run = RunHost(inArguments + QStringList{"--screenshot", "shot.png"});
+    const HostRun run = RunHost(inArguments + QStringList{"--screenshot", "shot.png"}, inDisplay);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.errors, "");
     return ParseReport(run.output);
@@ -90,8 +124,11 @@ TEST(HostProgram, AMistakeGetsOneLineAndChangesNothing)
         {{"--frobnicate"}, "Unknown option '--frobnicate'"},
         {{"-dash.mov"}, "Unknown option '-dash.mov'"},
         {{"-take=2.mov"}, "Unknown option '-take=2.mov'"},
+        {{"--settings-only=1"}, "Unexpected value in '--settings-only=1'"},
+        {{"--output", "-dash.mov", "-h=no", "--frobnicate"}, "Unexpected value in '-h=no'"},
         {{"--", "-x.mov", "-dash.mov=", "-dash.mov"}, "Cannot read the clip '-x.mov'"},
         {{"--format"}, "Missing value after '--format'"},
+        {{"-format", "", "--settings-only=1"}, "Missing value after '-format'"},
         {{"--screenshot="}, "Missing value after '--screenshot'"},
         {{"-screenshot="}, "Missing value after '-screenshot'"},
         {{"--format", "Tape\nDeck"}, "Unknown format 'Tape?Deck'. The formats are 'AVI', 'H.264'"},
@@ -130,6 +167,13 @@ TEST(HostProgram, WithoutArgumentsItReportsOnTheBuiltInClip)
     std::filesystem::remove_all(PathOf("config").toStdString());
     Confirm({"--settings-only"});
     EXPECT_THAT(QImage(PathOf("shot.png"), "PNG").width(), testing::AllOf(testing::Gt(0), testing::Lt(fullWidth)));
+}
+
+// On a real display Qt talks to the system's services. In the sanitizer build, what their libraries leave behind
+// must not change the exit status.
+TEST(HostProgram, OnARealDisplayTheStatusIsTheProgramsOwn)
+{
+    EXPECT_EQ(Confirm({}, Display::OwnXServer)["confirmed"], true);
 }
 
 TEST(HostProgram, PassesClipsOutputAndMetadataThrough)
@@ -191,6 +235,7 @@ TEST(HostProgram, TakesUserPresetsAndNeverWaitsOnSettingsThatAreRefused)
 
     ExpectError(RunHost({"--preset", "Silent", "--screenshot", "shot.png"}), "Several formats have a preset 'Silent'");
     EXPECT_EQ(Confirm({"--format", "H.264", "--preset", "Silent"}).value("settings")["ExportAudio"], false);
+    EXPECT_EQ(Confirm({"--preset", "Silent"})["format"], "H.264"); // the format last used has one
     ExpectError(RunHost({"--preset", "No server", "--screenshot", "shot.png"}), "The dialog refused OK");
 }
 
