@@ -327,7 +327,7 @@ private:
         if (inEvent.matches(QKeySequence::InsertParagraphSeparator) ||
             inEvent.matches(QKeySequence::InsertLineSeparator))
             return QStringLiteral("\n");
-        const QString text = inEvent.text();
+        QString text = inEvent.text();
         if (text.isEmpty())
             return {};
         const QChar first = text.front();
