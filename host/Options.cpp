@@ -108,7 +108,8 @@ what the user chose. It does not encode.
 
   CLIP...            local video or audio files (default: a built-in clip)
   --output PATH      the output name to propose; its extension follows the format
-  --format NAME      the format to start with (default: the one last used)
+  --format NAME      the format to start with (default: the one last used;
+                     the first time, AVI)
   --preset NAME      the preset to start with; alone, it picks the only format
                      that has it; if several do, the one last used must have it
   --metadata FILE    an XMP packet to start the output's metadata from
