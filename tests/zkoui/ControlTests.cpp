@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -340,6 +341,34 @@ TEST_F(ControlTest, TextDroppedOnAnEditWithoutTheFocusIsCommitted)
         EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+f!")) << each.style << each.masked;
         mContent.ChildRemove(&edit);
     }
+}
+
+TEST_F(ControlTest, ADragOutOfAnEditOfSeveralLinesStartsNoOtherOnceItIsOver)
+{
+    // The drag takes the button's release. The move that starts it here is already outside the text, which sets
+    // the edit scrolling as if the button were held; nothing may start another drag then, for none would end.
+    auto& notes = Add<UI_TextEdit>({10, 40, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    notes.SetText(u"notes");
+    notes.SetSelection(0, 5);
+    // A drag is a child of the edit's text area while it runs; it is not yet a QDrag when it is added.
+    struct DragCounter : QObject {
+        int drags = 0;
+        bool eventFilter(QObject*, QEvent* inEvent) override
+        {
+            if (inEvent->type() == QEvent::ChildAdded && !static_cast<QChildEvent*>(inEvent)->child()->isWidgetType())
+                ++drags;
+            return false;
+        }
+    } counter;
+    static_cast<QPlainTextEdit&>(*notes.UI_GetPlatformView()).viewport()->installEventFilter(&counter);
+    mDriver.Press(notes, {12, 8});
+    mDriver.MoveTo(notes, PointF{12, -25});
+    const auto drags = [&] { return counter.drags; };
+    EXPECT_EQ(drags(), 1);
+    for (const QDeadlineTimer pause(300); !pause.hasExpired();) // longer than the edit's scrolling steps
+        mDriver.Settle();
+    EXPECT_EQ(drags(), 1);
+    mDriver.Release();
 }
 
 TEST_F(ControlTest, APressThatIsOverBeforeTheCommitItCausedReturnsIsDropped)

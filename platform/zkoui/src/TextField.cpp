@@ -223,7 +223,26 @@ protected:
     /// Copying, cutting and dragging are caught before they get here; this is a last guard.
     QMimeData* createMimeDataFromSelection() const override
     {
+        mDragged = mMovingPointer;
         return mSecret ? new QMimeData : QPlainTextEdit::createMimeDataFromSelection();
+    }
+
+    void mouseMoveEvent(QMouseEvent* ioEvent) override
+    {
+        mDragged = false;
+        mMovingPointer = true;
+        QPlainTextEdit::mouseMoveEvent(ioEvent);
+        mMovingPointer = false;
+        if (!std::exchange(mDragged, false))
+            return;
+        // The drag that this move started has taken the button's release. Qt's edit would go on as if the button
+        // were held, and when the move was outside the text its scrolling would start drag after drag, which
+        // nothing ends. It gets the release, and the cursor stays where the drag left it.
+        const QTextCursor kept = textCursor();
+        QMouseEvent release(QEvent::MouseButtonRelease, ioEvent->position(), ioEvent->scenePosition(),
+                            ioEvent->globalPosition(), Qt::LeftButton, Qt::NoButton, ioEvent->modifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);
+        setTextCursor(kept);
     }
 
 private:
@@ -442,6 +461,8 @@ private:
     std::optional<QString> mSecret; ///< the text while it is masked
     bool mApplying = false;         ///< the document is being changed here, from the text
     bool mStale = false;            ///< the bullets no longer stand for the text
+    bool mMovingPointer = false;    ///< within Qt's handling of a move of the pointer
+    mutable bool mDragged = false;  ///< that move started a drag
 };
 
 } // namespace
