@@ -23,7 +23,7 @@ private:
     bool mDragsInPoint;
     TimeSpan mStartWorkArea;
     TimeSpan mWorkArea;
-    TimeTrack mTrack; ///< Wider than the bar: it ends at the middles of the two handles when they are furthest out.
+    TimeTrack mTrack; ///< The bar's, along which the handles are drawn.
 };
 
 } // namespace VNTUI

@@ -57,7 +57,7 @@ protected:
     /// Where the pointer takes a handle to that share of the clip.
     PointF HandlePlace(float inShare) const
     {
-        const RectF reach = Timeline().GetSlideableRect();
+        const RectF reach = Timeline().GetTrackRect();
         return {reach.left + reach.width * inShare, Timeline().GetInHandleRect().Center().y};
     }
 
@@ -226,15 +226,18 @@ TEST_F(PreviewTime, AHandleDraggedToAnEndOfTheTrackTakesTheClipsOwnEnd)
         host::ClipInfo{u"Sequence", 320, 240, {1, 1}, ZUP::kFrameRate_VideoNTSC, Seconds(10)}));
     Run([&] {
         Pick(u"Select Asset", u"Sequence");
-        DragHandle(Timeline().GetOutHandleRect(), 0.5f);
-        DragHandle(Timeline().GetInHandleRect(), 0.25f);
-        DragHandle(Timeline().GetOutHandleRect(), 1.3f);
-        DragHandle(Timeline().GetInHandleRect(), -0.3f);
-        ZUP::Time in;
-        ZUP::Time out;
-        Model().GetWorkArea(Model().GetCurrentSourceIndex(), in, out);
-        EXPECT_EQ(in, ZUP::kTime_Zero);
-        EXPECT_EQ(out, Seconds(10)) << out.GetSeconds();
+        // To the very ends of the track, where the handles rest, and past them.
+        for (const auto& [inEnd, outEnd] : {std::pair{0.0f, 1.0f}, std::pair{-0.3f, 1.3f}}) {
+            DragHandle(Timeline().GetOutHandleRect(), 0.5f);
+            DragHandle(Timeline().GetInHandleRect(), 0.25f);
+            DragHandle(Timeline().GetOutHandleRect(), outEnd);
+            DragHandle(Timeline().GetInHandleRect(), inEnd);
+            ZUP::Time in;
+            ZUP::Time out;
+            Model().GetWorkArea(Model().GetCurrentSourceIndex(), in, out);
+            EXPECT_EQ(in, ZUP::kTime_Zero) << inEnd;
+            EXPECT_EQ(out, Seconds(10)) << outEnd << ": " << out.GetSeconds();
+        }
     });
 }
 
