@@ -264,6 +264,9 @@ TEST_F(ControlTest, NothingOfAMaskedTextOfSeveralLinesLeavesItNotEvenItsBullets)
     EXPECT_NE(selected, u"xyret");
     mDriver.DoubleClickAt(edit, {20, kLine});
     EXPECT_EQ(edit.GetSelectedText(), u"xyret");
+    mDriver.ClickAt(edit, {20, kLine});
+    mDriver.TripleClickAt(edit, {20, kLine});
+    EXPECT_EQ(edit.GetSelectedText(), u"xyret");
     EXPECT_EQ(edit.GetText(), u"xyret");
     if (clipboard.supportsSelection()) {
         EXPECT_EQ(clipboard.text(QClipboard::Selection), QStringLiteral("held"));

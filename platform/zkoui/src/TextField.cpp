@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -263,8 +264,17 @@ private:
             Settle();
             return handled;
         }
-        if (ioEvent.type() == QEvent::MouseButtonDblClick) {
-            // The bullets have no words: the whole text is the word.
+        // The bullets have no words or lines: a double click selects the whole text, and so does a third click.
+        const bool thirdClick = ioEvent.type() == QEvent::MouseButtonPress && mDoubleClick &&
+                                mouse->timestamp() - mDoubleClick->first <
+                                    static_cast<quint64>(QApplication::doubleClickInterval()) &&
+                                (mouse->position() - mDoubleClick->second).manhattanLength() <
+                                    QApplication::startDragDistance();
+        if (ioEvent.type() == QEvent::MouseButtonPress)
+            mDoubleClick.reset();
+        if (ioEvent.type() == QEvent::MouseButtonDblClick || thirdClick) {
+            if (!thirdClick)
+                mDoubleClick.emplace(mouse->timestamp(), mouse->position());
             selectAll();
             ioEvent.accept();
             return true;
@@ -463,6 +473,7 @@ private:
     bool mStale = false;            ///< the bullets no longer stand for the text
     bool mMovingPointer = false;    ///< within Qt's handling of a move of the pointer
     mutable bool mDragged = false;  ///< that move started a drag
+    std::optional<std::pair<quint64, QPointF>> mDoubleClick; ///< when and where the last press was a double click
 };
 
 } // namespace

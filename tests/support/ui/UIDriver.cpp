@@ -196,6 +196,13 @@ void UIDriver::DoubleClickAt(UI_Node& inNode, const PointF& inPoint)
     Release();
 }
 
+void UIDriver::TripleClickAt(UI_Node& inNode, const PointF& inPoint)
+{
+    DoubleClickAt(inNode, inPoint);
+    mInput->Press(kModifier_None, true);
+    Release();
+}
+
 void UIDriver::MoveTo(UI_Node& inNode, std::optional<PointF> inPoint)
 {
     const PointF point = inPoint.value_or(inNode.UI_GetBoundsF().Center());

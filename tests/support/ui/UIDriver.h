@@ -137,6 +137,7 @@ public:
     void Click(UI_Node& inNode, std::uint32_t inModifiers = 0);
     void ClickAt(UI_Node& inNode, const PointF& inPoint, std::uint32_t inModifiers = 0);
     void DoubleClickAt(UI_Node& inNode, const PointF& inPoint);
+    void TripleClickAt(UI_Node& inNode, const PointF& inPoint);
     /// Moves the pointer there, with the primary button held when it is between Press and Release.
     void MoveTo(UI_Node& inNode, std::optional<PointF> inPoint = {});
     void Press(UI_Node& inNode, const PointF& inPoint, std::uint32_t inModifiers = 0);
