@@ -8,8 +8,7 @@ using namespace zkoui;
 
 WorkAreaCapture::WorkAreaCapture(VNTTimeline& inTimeline, const ui::MouseEvent& inPress, bool inDragsInPoint)
     : InputCapture(&inTimeline, inPress), mTimeline(inTimeline), mDragsInPoint(inDragsInPoint),
-      mStartWorkArea(inTimeline.GetWorkArea()),
-      mWorkArea(mStartWorkArea),
+      mStartWorkArea(inTimeline.GetWorkArea()), mWorkArea(mStartWorkArea),
       // Where the handles are drawn, so that a handle keeps to the pointer and is at an end of the clip wherever it
       // stands at an end of the bar. The wider slideable rectangle would leave a handle that is let go where it
       // rests short of the end.

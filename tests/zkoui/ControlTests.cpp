@@ -16,8 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 

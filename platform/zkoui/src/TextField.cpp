@@ -265,11 +265,10 @@ private:
             return handled;
         }
         // The bullets have no words or lines: a double click selects the whole text, and so does a third click.
-        const bool thirdClick = ioEvent.type() == QEvent::MouseButtonPress && mDoubleClick &&
-                                mouse->timestamp() - mDoubleClick->first <
-                                    static_cast<quint64>(QApplication::doubleClickInterval()) &&
-                                (mouse->position() - mDoubleClick->second).manhattanLength() <
-                                    QApplication::startDragDistance();
+        const bool thirdClick =
+            ioEvent.type() == QEvent::MouseButtonPress && mDoubleClick &&
+            mouse->timestamp() - mDoubleClick->first < static_cast<quint64>(QApplication::doubleClickInterval()) &&
+            (mouse->position() - mDoubleClick->second).manhattanLength() < QApplication::startDragDistance();
         if (ioEvent.type() == QEvent::MouseButtonPress)
             mDoubleClick.reset();
         if (ioEvent.type() == QEvent::MouseButtonDblClick || thirdClick) {
@@ -468,11 +467,11 @@ private:
         setTextCursor(cursor);
     }
 
-    std::optional<QString> mSecret; ///< the text while it is masked
-    bool mApplying = false;         ///< the document is being changed here, from the text
-    bool mStale = false;            ///< the bullets no longer stand for the text
-    bool mMovingPointer = false;    ///< within Qt's handling of a move of the pointer
-    mutable bool mDragged = false;  ///< that move started a drag
+    std::optional<QString> mSecret;                          ///< the text while it is masked
+    bool mApplying = false;                                  ///< the document is being changed here, from the text
+    bool mStale = false;                                     ///< the bullets no longer stand for the text
+    bool mMovingPointer = false;                             ///< within Qt's handling of a move of the pointer
+    mutable bool mDragged = false;                           ///< that move started a drag
     std::optional<std::pair<quint64, QPointF>> mDoubleClick; ///< when and where the last press was a double click
 };
 
