@@ -44,11 +44,15 @@ ZUP::Time TimeTrack::TimeAt(float inX) const
 ZUP::Time TimeTrack::FrameStartAt(float inX, const ZUP::FrameRate& inRate) const
 {
     const ZUP::Time time = TimeAt(inX);
-    // The ends of the track are the ends of the extent, which need not fall on a frame: a clip of 299.7 frames
-    // must still be exported to its end.
-    if (inRate.IsZero() || inX <= left || inX >= left + width)
+    if (extent.end <= extent.start || width <= 0)
         return time;
-    return std::clamp(ZUP::Time(time.ToFrame64(inRate), inRate), extent.start, std::max(extent.start, extent.end));
+    // The ends of the track are the ends of the extent, which need not fall on a frame: a clip of 299.7 frames
+    // must still be exported to its end. A pointer on the track's last pixel, as on its first, is at its end.
+    if (inX >= left + width - 1)
+        return extent.end;
+    if (inRate.IsZero() || inX <= left)
+        return time;
+    return std::clamp(ZUP::Time(time.ToFrame64(inRate), inRate), extent.start, extent.end);
 }
 
 } // namespace VNTUI

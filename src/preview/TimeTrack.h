@@ -24,9 +24,9 @@ struct TimeTrack {
 
     /// Never outside the extent.
     ZUP::Time TimeAt(float inX) const;
-    /// The start of the frame that shows at that place, kept within the extent. At either end of the track (or past
-    /// it) the extent's own start or end, which may fall inside a frame. Without a rate there are no frames, and the
-    /// time is TimeAt's.
+    /// The start of the frame that shows at that place, kept within the extent. On the track's first or last pixel
+    /// (or past it) the extent's own start or end, which may fall inside a frame. Without a rate there are no frames,
+    /// and the time is TimeAt's.
     ZUP::Time FrameStartAt(float inX, const ZUP::FrameRate& inRate) const;
 };
 

@@ -107,7 +107,8 @@ TEST(TimeTrack, APlaceStandsForTheStartOfTheFrameShownThereWithinTheExtent)
         // 299.7 frames: the ends of the track, and past them, are the clip's own start and end, not its frames.
         {tenSeconds, 110, kFrameRate_VideoNTSC, tenSeconds},
         {tenSeconds, 400, kFrameRate_VideoNTSC, tenSeconds},
-        {tenSeconds, 109.9f, kFrameRate_VideoNTSC, ZUP::Time(299, kFrameRate_VideoNTSC)},
+        {tenSeconds, 109, kFrameRate_VideoNTSC, tenSeconds},
+        {tenSeconds, 108.9f, kFrameRate_VideoNTSC, ZUP::Time(296, kFrameRate_VideoNTSC)},
         {tenSeconds, 10, kFrameRate_VideoNTSC, ZUP::kTime_Zero},
         {tenSeconds, -50, kFrameRate_VideoNTSC, ZUP::kTime_Zero},
         {tenSeconds, 35, {}, ZUP::Time::FromSeconds(2.5)},

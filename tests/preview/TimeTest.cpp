@@ -190,8 +190,12 @@ TEST_F(PreviewTime, ButtonsAndHandlesSetTheWorkAreaAndTheEstimateFollows)
         EXPECT_NE(estimate(), longer);
         EXPECT_EQ(Position(), 200);
 
+        // The model would refuse an empty work area: a handle stops a frame short of the other.
         DragHandle(Timeline().GetOutHandleRect(), 0.1f);
-        EXPECT_EQ(WorkArea(), std::pair(3.0, 8.0)) << "the model refuses an empty work area";
+        EXPECT_EQ(WorkArea(), std::pair(3.0, 3.0));
+        EXPECT_EQ(Timeline().GetWorkArea().end, ZUP::Time(76, ZUP::kFrameRate_VideoPAL));
+        DragHandle(Timeline().GetOutHandleRect(), 0.8f);
+        EXPECT_EQ(WorkArea(), std::pair(3.0, 8.0));
 
         mDriver.Press(Timeline(), Timeline().GetOutHandleRect().Center());
         mDriver.MoveTo(Timeline(), HandlePlace(0.6f));
@@ -226,12 +230,16 @@ TEST_F(PreviewTime, AHandleDraggedToAnEndOfTheTrackTakesTheClipsOwnEnd)
         host::ClipInfo{u"Sequence", 320, 240, {1, 1}, ZUP::kFrameRate_VideoNTSC, Seconds(10)}));
     Run([&] {
         Pick(u"Select Asset", u"Sequence");
-        // To the very ends of the track, where the handles rest, and past them.
-        for (const auto& [inEnd, outEnd] : {std::pair{0.0f, 1.0f}, std::pair{-0.3f, 1.3f}}) {
+        // To the first and the last pixel of the track, to where the handles rest, and past them.
+        const RectF bar = Timeline().GetTrackRect();
+        const float y = Timeline().GetInHandleRect().Center().y;
+        for (const auto& [inEnd, outEnd] :
+             {std::pair{bar.left, bar.Right() - 1}, std::pair{bar.left - 5, bar.Right() + 5},
+              std::pair{bar.left - 100, bar.Right() + 100}}) {
             DragHandle(Timeline().GetOutHandleRect(), 0.5f);
             DragHandle(Timeline().GetInHandleRect(), 0.25f);
-            DragHandle(Timeline().GetOutHandleRect(), outEnd);
-            DragHandle(Timeline().GetInHandleRect(), inEnd);
+            mDriver.Drag(Timeline(), Timeline().GetOutHandleRect().Center(), {outEnd, y});
+            mDriver.Drag(Timeline(), Timeline().GetInHandleRect().Center(), {inEnd, y});
             ZUP::Time in;
             ZUP::Time out;
             Model().GetWorkArea(Model().GetCurrentSourceIndex(), in, out);
