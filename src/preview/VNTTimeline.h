@@ -50,9 +50,10 @@ public:
     zkoui::RectF GetTrackRect() const;
     zkoui::RectF GetInHandleRect() const;
     zkoui::RectF GetOutHandleRect() const;
+    /// The extent laid along the bar, as the handles are drawn.
+    TimeTrack GetTrack() const;
 
 private:
-    TimeTrack GetTrack() const;
     void UpdateFromTimes();
     void OnSliderChanged(zkoui::controls::ChangeKind inKind);
     bool HasHandles() const;

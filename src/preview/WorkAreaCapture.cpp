@@ -36,7 +36,7 @@ WorkAreaCapture::WorkAreaCapture(VNTTimeline& inTimeline, const ui::MouseEvent& 
       // Where the handles are drawn, so that a handle keeps to the pointer and is at an end of the clip wherever it
       // stands at an end of the bar. The wider slideable rectangle would leave a handle that is let go where it
       // rests short of the end.
-      mTrack{inTimeline.GetTrackRect().left, inTimeline.GetTrackRect().width, inTimeline.GetExtent()}
+      mTrack(inTimeline.GetTrack())
 {
 }
 
