@@ -133,8 +133,7 @@ QStringList Glide(const QPoint& inFrom, const QPoint& inTo, int inSteps, double 
 void ExpectAnswer(EditWindow& ioWindow, const QString& inTyped, const std::string& inRoute)
 {
     const QPoint line = ioWindow.Middle("Line");
-    ioWindow.Drive(MoveTo(line) + QStringList{"click", "1", "key", "ctrl+a"} + Type(inTyped) +
-                   QStringList{"key", "Return"});
+    ioWindow.Drive(MoveTo(line) + QStringList{"click", "1"} + Type(inTyped) + QStringList{"key", "Return"});
     EXPECT_TRUE(ioWindow.WaitFor("Line=" + inTyped)) << inRoute << ": the window no longer answers";
 }
 
@@ -184,6 +183,30 @@ TEST(RealDisplay, ADragOutOfAnEditOfSeveralLinesEndsWhereTheButtonIsLetGo)
             EXPECT_THAT(lines, Contains("Secret=ab")) << route.name;
         EXPECT_THAT(window.TakeRemarks(), Not(testing::HasSubstr("QDragManager::drag"))) << route.name;
     }
+}
+
+TEST(RealDisplay, SelectingInAMaskedEditLeavesTheWindowSystemsSelectionAlone)
+{
+    const RealDisplay display;
+    EditWindow window(display);
+    // What the plain edit selects is the window system's selection, so the window's account of it can be seen.
+    window.Drive(MoveTo(window.Middle("Notes")) + QStringList{"click", "1"} + Type("held") +
+                 QStringList{"key", "ctrl+a"});
+    ASSERT_TRUE(window.WaitFor("selection=held"));
+    window.TakeLines();
+
+    const QPoint start = window.At("Secret", 6, 10);
+    const QPoint end = window.At("Secret", 30, 10);
+    window.Drive(MoveTo(start) + QStringList{"click", "1"} + Type("pw") + QStringList{"key", "Return"} + Type("rd") +
+                 QStringList{"key", "ctrl+a", "key", "Left", "key", "shift+Left", "key", "shift+Home", "key",
+                             "shift+End", "key", "shift+Up", "key", "ctrl+shift+End"} +
+                 MoveTo(start) + QStringList{"mousedown", "1"} + Glide(start, end, 3, 0.05) +
+                 QStringList{"mouseup", "1", "sleep", "0.6"} + MoveTo(end) +
+                 QStringList{"click", "--repeat", "2", "1", "sleep", "0.6", "click", "--repeat", "3", "1", "sleep",
+                             "0.6", "click", "1", "keydown", "shift"} +
+                 MoveTo(start) + QStringList{"click", "1", "keyup", "shift"});
+    ExpectAnswer(window, "ok", "after the selections in Secret");
+    EXPECT_THAT(window.TakeLines(), Not(Contains(testing::StartsWith("selection"))));
 }
 
 } // namespace
