@@ -1,6 +1,7 @@
 #include "FormatChoice.h"
 #include "HostFormats.h"
 #include "Program.h"
+#include "RealDisplay.h"
 #include "Sandbox.h"
 #include "TestClips.h"
 
@@ -33,34 +34,6 @@ QJsonObject ParseReport(const std::string& inText)
 
 constexpr int kPatienceMs = 120'000;
 
-/// An X server without a window manager, for as long as this lives, on a display number that it picks itself.
-class XServer {
-public:
-    XServer()
-    {
-        mProcess.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        // It writes the number once it takes connections.
-        while (!mProcess.canReadLine() && mProcess.waitForReadyRead(kPatienceMs)) {
-        }
-        mName = ":" + QString::fromLatin1(mProcess.readLine().trimmed());
-    }
-
-    ~XServer()
-    {
-        mProcess.terminate();
-        mProcess.waitForFinished();
-    }
-
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    const QString& GetName() const { return mName; }
-
-private:
-    QProcess mProcess;
-    QString mName;
-};
-
 struct HostRun {
     /// -1 after a crash or a hang.
     int status;
@@ -68,7 +41,7 @@ struct HostRun {
     std::string errors;
 };
 
-enum class Display { Offscreen, None, Unreachable, OwnXServer };
+enum class Display { Offscreen, None, Unreachable, Real };
 
 /// Runs the real program in the sandbox.
 HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Offscreen)
@@ -80,9 +53,9 @@ HostRun RunHost(const QStringList& inArguments, Display inDisplay = Display::Off
     }
     if (inDisplay == Display::Unreachable)
         environment.insert("DISPLAY", ":54321");
-    std::optional<XServer> server;
-    if (inDisplay == Display::OwnXServer)
-        environment.insert("DISPLAY", server.emplace().GetName());
+    std::optional<test::RealDisplay> display;
+    if (inDisplay == Display::Real)
+        environment = display.emplace().GetEnvironment(environment);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(PathOf());
@@ -169,11 +142,11 @@ TEST(HostProgram, WithoutArgumentsItReportsOnTheBuiltInClip)
     EXPECT_THAT(QImage(PathOf("shot.png"), "PNG").width(), testing::AllOf(testing::Gt(0), testing::Lt(fullWidth)));
 }
 
-// On a real display Qt talks to the system's services. In the sanitizer build, what their libraries leave behind
-// must not change the exit status.
+// On a real display with a window manager Qt talks to the system's services. In the sanitizer build, what their
+// libraries leave behind must not change the exit status.
 TEST(HostProgram, OnARealDisplayTheStatusIsTheProgramsOwn)
 {
-    EXPECT_EQ(Confirm({}, Display::OwnXServer)["confirmed"], true);
+    EXPECT_EQ(Confirm({}, Display::Real)["confirmed"], true);
 }
 
 TEST(HostProgram, PassesClipsOutputAndMetadataThrough)

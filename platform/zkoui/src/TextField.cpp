@@ -224,21 +224,28 @@ protected:
     /// Copying, cutting and dragging are caught before they get here; this is a last guard.
     QMimeData* createMimeDataFromSelection() const override
     {
-        mDragged = mMovingPointer;
+        if (mMovingPointer)
+            mDragging = true;
         return mSecret ? new QMimeData : QPlainTextEdit::createMimeDataFromSelection();
     }
 
+    /// One press starts at most one drag. Once the pointer has left the text with the button held, Qt's edit scrolls
+    /// by a timer of its own, and each tick is a move as if the button were still held, also while the drag runs: such
+    /// a move would start a drag inside the drag, and the outer one would then never end. So no move reaches Qt's
+    /// handling while the drag runs.
     void mouseMoveEvent(QMouseEvent* ioEvent) override
     {
-        mDragged = false;
+        if (mDragging) {
+            ioEvent->accept();
+            return;
+        }
         mMovingPointer = true;
         QPlainTextEdit::mouseMoveEvent(ioEvent);
         mMovingPointer = false;
-        if (!std::exchange(mDragged, false))
+        if (!std::exchange(mDragging, false))
             return;
-        // The drag that this move started has taken the button's release. Qt's edit would go on as if the button
-        // were held, and when the move was outside the text its scrolling would start drag after drag, which
-        // nothing ends. It gets the release, and the cursor stays where the drag left it.
+        // The drag has taken the button's release. Qt's edit would go on as if the button were held, scrolling by its
+        // timer; it gets the release, which stops the timer, and the cursor stays where the drag left it.
         const QTextCursor kept = textCursor();
         QMouseEvent release(QEvent::MouseButtonRelease, ioEvent->position(), ioEvent->scenePosition(),
                             ioEvent->globalPosition(), Qt::LeftButton, Qt::NoButton, ioEvent->modifiers());
@@ -471,7 +478,7 @@ private:
     bool mApplying = false;                                  ///< the document is being changed here, from the text
     bool mStale = false;                                     ///< the bullets no longer stand for the text
     bool mMovingPointer = false;                             ///< within Qt's handling of a move of the pointer
-    mutable bool mDragged = false;                           ///< that move started a drag
+    mutable bool mDragging = false;                          ///< that move started a drag, which runs
     std::optional<std::pair<quint64, QPointF>> mDoubleClick; ///< when and where the last press was a double click
 };
 
