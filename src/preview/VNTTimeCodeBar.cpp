@@ -196,13 +196,23 @@ void VNTTimeCodeBar::AddAssetPopUp()
 void VNTTimeCodeBar::OnWorkAreaButton(const controls::UI_Control* inButton)
 {
     VNT::SourceEntry source = mTranscoder->GetCurrentSource();
-    // The last frame may start a few ticks after the clip's end, which the model would refuse as an out point.
-    const ZUP::Time time = std::min(GetTimecode().GetTime(), source.clip->GetDuration());
-    (inButton == mSetInButton.get() ? source.in : source.out) = time;
+    const ZUP::Time time = GetTimecode().GetTime();
+    // On the last frame Set Out takes the clip's end, which need not be the start of a frame. A clip of 299.7 frames
+    // ends 0.7 of a frame into its last, which an out point at that frame's start would cut from the export; one that
+    // ends a few ticks short of a frame ends before its last frame starts, which the model would refuse as an out.
+    if (inButton == mSetInButton.get())
+        source.in = time;
+    else
+        source.out = IsOnLastFrame() ? source.clip->GetDuration() : time;
     if (source.out <= source.in)
         return;
     mTranscoder->SetWorkArea(mTranscoder->GetCurrentSourceIndex(), source.in, source.out);
     mTranscoder->Broadcast(VNT::PreviewWorkAreaChanged(source.in, source.out));
+}
+
+bool VNTTimeCodeBar::IsOnLastFrame() const
+{
+    return !GetTimecode().GetFrameRate().IsZero() && mTimecodeCtrl->GetValue() >= mTimecodeCtrl->GetMaxValue();
 }
 
 void VNTTimeCodeBar::OnZoomSelected(int inZoomCode) const

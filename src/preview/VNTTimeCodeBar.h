@@ -58,6 +58,8 @@ private:
     void AddAssetPopUp();
     float GetTimecodeWidth() const;
 
+    /// At the end of the range: on the frame that holds the clip's end. Without a rate there are no frames.
+    bool IsOnLastFrame() const;
     void OnWorkAreaButton(const zkoui::controls::UI_Control* inButton);
     void OnZoomSelected(int inZoomCode) const;
     void OnAssetSelected(int inIndex) const;

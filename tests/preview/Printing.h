@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZUP/Time.h>
 #include <zkocore/Geometry.h>
 
 #include <ostream>
@@ -17,3 +18,12 @@ inline void PrintTo(const RectF& inRect, std::ostream* outStream)
 }
 
 } // namespace zkocore::geom
+
+namespace ZUP {
+
+inline void PrintTo(const Time& inTime, std::ostream* outStream)
+{
+    *outStream << inTime.GetTicks() << " ticks (" << inTime.GetSeconds() << " s)";
+}
+
+} // namespace ZUP

@@ -321,6 +321,64 @@ TEST_F(PreviewTime, TheOutButtonReachesTheEndOfAClipThatEndsJustBeforeAFrame)
     });
 }
 
+TEST_F(PreviewTime, SetOutOnTheLastFrameTakesTheClipsEndHoweverTheFrameWasReached)
+{
+    const ZUP::FrameRate& rate = ZUP::kFrameRate_VideoNTSC;
+    const auto thumbToTheEnd = [&] {
+        const RectF thumb = Timeline().GetThumbRect();
+        mDriver.Drag(Timeline(), thumb.Center(), {Timeline().UI_GetBoundsF().Right() + 50, thumb.Center().y});
+    };
+    const auto endKey = [&] {
+        mDriver.Click(Timeline());
+        mDriver.PressKey(ui::kKey_End);
+    };
+    const struct {
+        const char* route;
+        std::function<void()> toFrame;
+        int framesBeforeTheLast;
+    } routes[] = {
+        {"End", endKey, 0},
+        {"thumb", thumbToTheEnd, 0},
+        {"typed", [&] { mDriver.EnterText(Timecode(), u"1000"); }, 0},
+        {"End, Left",
+         [&] {
+             endKey();
+             mDriver.PressKey(ui::kKey_Left);
+         },
+         1},
+    };
+    // A clip of 299.7 frames, as a sequence may be, ends inside its last frame; one of whole frames at the start of
+    // its last.
+    for (const ZUP::Time& end : {Seconds(10), ZUP::Time(300, rate)}) {
+        Start(u"H.264", ZUP::Make<host::PatternClip>(host::ClipInfo{u"Clip", 320, 240, {1, 1}, rate, end}));
+        RunListening([&] {
+            const std::int64_t lastFrame = end.ToFrame64(rate);
+            for (const auto& r : routes) {
+                DragHandle(Timeline().GetOutHandleRect(), 0.5f);
+                r.toFrame();
+                const std::int64_t frame = lastFrame - r.framesBeforeTheLast;
+                ASSERT_EQ(Position(), frame) << r.route;
+                mDriver.Click(ByID("WorkAreaOutPoint"));
+
+                ZUP::Time in;
+                ZUP::Time out;
+                Model().GetWorkArea(Model().GetCurrentSourceIndex(), in, out);
+                const ZUP::Time expected = r.framesBeforeTheLast == 0 ? end : ZUP::Time(frame, rate);
+                EXPECT_EQ(out, expected) << r.route << ", clip of " << end.GetSeconds() << " s";
+                EXPECT_EQ(Timeline().GetWorkArea().end, out) << r.route;
+            }
+        });
+    }
+
+    // Without a rate there are no frames, and the time code stays at the start: Set Out is dropped.
+    Start(u"H.264", ZUP::Make<host::PatternClip>(host::ClipInfo{u"No Rate", 64, 48, {0, 0}, {}, Seconds(1)}));
+    RunListening([&] {
+        DragHandle(Timeline().GetOutHandleRect(), 0.5f);
+        mDriver.Click(ByID("WorkAreaOutPoint"));
+        EXPECT_EQ(WorkArea(), std::pair(0.0, 0.5));
+    });
+}
+
 TEST_F(PreviewTime, TheInPointOfASingleStillIsTheFrameShown)
 {
     Start(u"PNG Image");
