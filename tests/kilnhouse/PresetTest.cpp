@@ -320,6 +320,30 @@ TEST_F(Presets, AFileOfAnyLegalNameIsDeletedAllOrNone)
     EXPECT_THAT(AllFiles(), testing::IsEmpty());
 }
 
+TEST_F(Presets, WhatADeletionCutShortSetAsideIsFinishedByTheNextRead)
+{
+    const std::string gone = Document("Preset", "", "name='Gone'");
+    const UTF16String leftover = WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef.deleting", gone);
+    // The user's files that merely look like what the store sets aside stay.
+    const std::vector<UTF16String> kept = {
+        WriteSandboxFile("data/user/Kept.epr", Document("Preset", "", "name='Kept'")),
+        WriteSandboxFile("data/user/Kept.epr.deleting", gone),
+        WriteSandboxFile("data/user/0123456789ABCDEF0123456789ABCDEF.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcde.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef0.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef.deleting.txt", gone),
+    };
+    const PresetManagerRef manager = NewManager();
+    {
+        // As a deletion still running in another process holds it, which may yet put its files back.
+        const zkocore::file::FolderLock running(SandboxPath("data/user"), zkocore::file::FolderLock::Mode::kShared);
+        EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
+        EXPECT_TRUE(zkocore::file::Exists(leftover));
+    }
+    EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
+    EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(kept));
+}
+
 TEST_F(Presets, TheSaveOptionsLeaveOutFiltersAndTasks)
 {
     EditEverything();

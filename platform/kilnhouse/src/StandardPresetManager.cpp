@@ -162,6 +162,7 @@ ZUP::Result StandardPresetManager::Write(const PresetRef& inPreset, UTF16View in
 
 void StandardPresetManager::ScanUserFolder()
 {
+    FilesAside::FinishInterrupted(mUserFolder);
     PresetFiles files;
     for (const UTF16String& path : zkocore::file::ListFiles(mUserFolder, kExtension)) {
         const auto known = mUserFiles.find(path);
