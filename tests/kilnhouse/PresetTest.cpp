@@ -324,10 +324,12 @@ TEST_F(Presets, WhatADeletionCutShortSetAsideIsFinishedByTheNextRead)
 {
     const std::string gone = Document("Preset", "", "name='Gone'");
     const UTF16String leftover = WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef.deleting", gone);
+    // As an earlier version of the store set a file aside.
+    const UTF16String earlier = WriteSandboxFile("data/user/Gone.epr.deleting", gone);
     // The user's files that merely look like what the store sets aside stay.
     const std::vector<UTF16String> kept = {
         WriteSandboxFile("data/user/Kept.epr", Document("Preset", "", "name='Kept'")),
-        WriteSandboxFile("data/user/Kept.epr.deleting", gone),
+        WriteSandboxFile("data/user/.epr.deleting", gone),
         WriteSandboxFile("data/user/0123456789ABCDEF0123456789ABCDEF.deleting", gone),
         WriteSandboxFile("data/user/0123456789abcdef0123456789abcde.deleting", gone),
         WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef0.deleting", gone),
@@ -339,6 +341,7 @@ TEST_F(Presets, WhatADeletionCutShortSetAsideIsFinishedByTheNextRead)
         const zkocore::file::FolderLock running(SandboxPath("data/user"), zkocore::file::FolderLock::Mode::kShared);
         EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
         EXPECT_TRUE(zkocore::file::Exists(leftover));
+        EXPECT_TRUE(zkocore::file::Exists(earlier));
     }
     EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
     EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(kept));

@@ -17,12 +17,17 @@ using zkocore::file::FolderLock;
 /// No preset extension, so that a file aside is no preset any more.
 constexpr UTF16View kAsideExtension = u"deleting";
 
+/// Earlier, a file went aside under its own name with ".deleting" added, which a long name had no room for.
+constexpr UTF16View kEarlierAsideEnd = u".epr";
+
 bool IsMadeHere(UTF16View inPath)
 {
     const UTF16String name = ZUP::PathUtils::GetFilePart(inPath);
-    return name.size() == kRandomFileNameLength && std::all_of(name.begin(), name.end(), [](char16_t inCharacter) {
-               return (inCharacter >= u'0' && inCharacter <= u'9') || (inCharacter >= u'a' && inCharacter <= u'f');
-           });
+    const bool ours =
+        name.size() == kRandomFileNameLength && std::all_of(name.begin(), name.end(), [](char16_t inCharacter) {
+            return (inCharacter >= u'0' && inCharacter <= u'9') || (inCharacter >= u'a' && inCharacter <= u'f');
+        });
+    return ours || (name.size() > kEarlierAsideEnd.size() && name.ends_with(kEarlierAsideEnd));
 }
 
 } // namespace
