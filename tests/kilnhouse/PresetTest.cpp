@@ -22,6 +22,7 @@ using test::WriteSandboxFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using zkocore::UTF16String;
+using zkocore::utility::UTF8to16;
 
 std::string Document(const std::string& inRoot, const std::string& inBody, const std::string& inAttributes = {},
                      const std::string& inFileType = "SMPL")
@@ -285,6 +286,65 @@ TEST_F(Presets, ADeletionTakesAllOrNoneAndGivesTheSystemsReason)
     DeletionFailure failure;
     EXPECT_EQ(manager->DeletePresets(listed, failure), ZUP::kSuccess);
     EXPECT_THAT(AllFiles(), testing::IsEmpty());
+}
+
+TEST_F(Presets, AFileOfAnyLegalNameIsDeletedAllOrNone)
+{
+    // With the extension, 255 and 247 bytes: neither name has room left for a suffix.
+    std::string wide;
+    for (int i = 0; i < 81; ++i)
+        wide += "預";
+    const std::string names[] = {std::string(251, 'x'), wide, "z"};
+    for (const std::string& name : names)
+        WriteSandboxFile("data/user/" + name + ".epr", Document("Preset", "", "name='" + name + "'"));
+    const std::vector<UTF16String> files = AllFiles();
+    const PresetManagerRef manager = NewManager();
+    const std::vector<PresetRef> listed = manager->GetUserPresets();
+    ASSERT_THAT(Names(listed), ElementsAre(UTF8to16(names[0]), u"z", UTF8to16(wide)));
+
+    // Both long names go aside before "z" is refused, and come back.
+    {
+        const Immutable lock(SandboxPath("data/user/z.epr"));
+        if (!lock.IsSet())
+            GTEST_SKIP() << "this file system or user cannot make a file immutable";
+        DeletionFailure failure;
+        EXPECT_EQ(manager->DeletePresets({listed[0], listed[2], listed[1]}, failure), kErrWriteFailed);
+        EXPECT_EQ(failure.preset, listed[1]);
+        EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(files));
+    }
+
+    EXPECT_EQ(manager->DeletePreset(listed[2]), ZUP::kSuccess);
+    EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(UTF8to16(names[0]), u"z"));
+    DeletionFailure failure;
+    EXPECT_EQ(manager->DeletePresets(manager->GetUserPresets(), failure), ZUP::kSuccess);
+    EXPECT_THAT(AllFiles(), testing::IsEmpty());
+}
+
+TEST_F(Presets, WhatADeletionCutShortSetAsideIsFinishedByTheNextRead)
+{
+    const std::string gone = Document("Preset", "", "name='Gone'");
+    const UTF16String leftover = WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef.deleting", gone);
+    // As an earlier version of the store set a file aside.
+    const UTF16String earlier = WriteSandboxFile("data/user/Gone.epr.deleting", gone);
+    // The user's files that merely look like what the store sets aside stay.
+    const std::vector<UTF16String> kept = {
+        WriteSandboxFile("data/user/Kept.epr", Document("Preset", "", "name='Kept'")),
+        WriteSandboxFile("data/user/.epr.deleting", gone),
+        WriteSandboxFile("data/user/0123456789ABCDEF0123456789ABCDEF.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcde.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef0.deleting", gone),
+        WriteSandboxFile("data/user/0123456789abcdef0123456789abcdef.deleting.txt", gone),
+    };
+    const PresetManagerRef manager = NewManager();
+    {
+        // As a deletion still running in another process holds it, which may yet put its files back.
+        const zkocore::file::FolderLock running(SandboxPath("data/user"), zkocore::file::FolderLock::Mode::kShared);
+        EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
+        EXPECT_TRUE(zkocore::file::Exists(leftover));
+        EXPECT_TRUE(zkocore::file::Exists(earlier));
+    }
+    EXPECT_THAT(Names(manager->GetUserPresets()), ElementsAre(u"Kept"));
+    EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(Presets, TheSaveOptionsLeaveOutFiltersAndTasks)

@@ -363,6 +363,29 @@ TEST_F(Presets, DeletingMovesToTheNextPresetAndSparesThoseTheHostHides)
     EXPECT_THAT(UserPresets(), ElementsAre("0 A"));
 }
 
+TEST_F(Presets, PresetsCopiedInUnderTheLongestNamesAreDeletedAndReset)
+{
+    // 247 bytes with the extension.
+    const UTF16String wide(80, u'預');
+    const std::filesystem::path folder = zkocore::utility::UTF16to8(test::SandboxPresetFolders::GetFolder());
+    std::filesystem::create_directories(folder);
+    for (const char16_t last : {u'一', u'二', u'三'}) {
+        const UTF16String name = wide + last;
+        std::filesystem::copy_file(zkocore::utility::UTF16to8(PresetFile(name)),
+                                   folder / zkocore::utility::UTF16to8(name + u".epr"));
+    }
+    Start();
+    ASSERT_EQ(mModel->GetUserPresets().size(), 3U);
+
+    mModel->DeletePreset(mModel->FindPreset(kPresetUser, wide + u'二'));
+    EXPECT_EQ(mModel->GetUserPresets().size(), 2U);
+    mModel->DeletePreset(Preset::None());
+    Start();
+    EXPECT_THAT(mModel->GetUserPresets(), testing::IsEmpty());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().extension(), ".xml") << entry.path();
+}
+
 struct UserPresetsOnly : OptiboardCallbacks {
     bool AllowListNextPreset(std::uint32_t, bool inSystem, const UTF16String&) override { return !inSystem; }
 };

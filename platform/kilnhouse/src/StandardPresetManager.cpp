@@ -1,5 +1,8 @@
 #include <Kilnhouse/StandardPresetManager.h>
 
+#include "FilesAside.h"
+#include "RandomFileName.h"
+
 #include <Kilnhouse/FileBasedPresetHandler.h>
 #include <ZUP/PathUtils.h>
 #include <zkocore/File.h>
@@ -14,18 +17,6 @@ using zkocore::UTF16String;
 using zkocore::UTF16View;
 
 constexpr const char16_t* kExtension = FileBasedPresetHandler::kPresetFileExtensionOnly;
-
-/// Of a file on its way out, which no longer ends in the extension.
-constexpr const char16_t* kAsideSuffix = u".deleting";
-
-UTF16String MakeRandomFileName()
-{
-    constexpr UTF16View kDigits = u"0123456789abcdef";
-    UTF16String name;
-    for (const std::uint8_t byte : ZUP::Guid::Create().bytes)
-        name += {kDigits[byte >> 4], kDigits[byte & 0xF]};
-    return name;
-}
 
 /// Orders by name, with "b" between "A" and "C".
 std::pair<UTF16String, UTF16String> GetSortKey(const UTF16String& inName)
@@ -120,26 +111,19 @@ ZUP::Result StandardPresetManager::DeletePresets(const std::vector<PresetRef>& i
     }
 
     // The system lets a file be moved aside just when it would let it be removed, so the first refusal comes while
-    // every file can still go back.
-    // A file that is gone already is not moved, so each one moved keeps its own path to go back to.
-    std::vector<std::pair<UTF16String, UTF16String>> moved;
+    // every file can still go back. A file that is gone already is not moved.
+    FilesAside aside(mUserFolder);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         UTF16String reason;
-        UTF16String aside = paths[i] + kAsideSuffix;
-        if (zkocore::file::RenameFile(paths[i], aside, &reason)) {
-            moved.emplace_back(paths[i], std::move(aside));
-        } else if (zkocore::file::Exists(paths[i])) {
-            for (const auto& [path, movedAside] : moved)
-                (void)zkocore::file::RenameFile(movedAside, path);
+        if (!aside.Move(paths[i], reason) && zkocore::file::Exists(paths[i])) {
+            // Those moved so far go back as aside ends.
             outFailure = {inPresets[i], std::move(reason)};
             return kErrWriteFailed;
         }
     }
     for (const UTF16String& path : paths)
         mUserFiles.erase(path);
-    // One that stays behind is no preset file any more.
-    for (const auto& [path, aside] : moved)
-        (void)zkocore::file::RemoveFile(aside);
+    aside.Remove();
     return ZUP::kSuccess;
 }
 
@@ -178,6 +162,7 @@ ZUP::Result StandardPresetManager::Write(const PresetRef& inPreset, UTF16View in
 
 void StandardPresetManager::ScanUserFolder()
 {
+    FilesAside::FinishInterrupted(mUserFolder);
     PresetFiles files;
     for (const UTF16String& path : zkocore::file::ListFiles(mUserFolder, kExtension)) {
         const auto known = mUserFiles.find(path);

@@ -8,6 +8,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -93,6 +97,25 @@ std::vector<UTF16String> ListFiles(UTF16View inFolder, UTF16View inExtension)
             paths.push_back(folder.filePath(name).toStdU16String());
     }
     return paths;
+}
+
+FolderLock::FolderLock(UTF16View inFolder, Mode inMode)
+    : mFile(open(QFile::encodeName(ToQt(inFolder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (mFile < 0)
+        return;
+    const int operation = inMode == Mode::kShared ? LOCK_SH : LOCK_EX | LOCK_NB;
+    int result = 0;
+    do
+        result = flock(mFile, operation);
+    while (result != 0 && errno == EINTR);
+    mGranted = result == 0 || errno != EWOULDBLOCK;
+}
+
+FolderLock::~FolderLock()
+{
+    if (mFile >= 0)
+        close(mFile);
 }
 
 UTF16String GetApplicationFolder()

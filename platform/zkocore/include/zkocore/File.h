@@ -30,6 +30,29 @@ std::optional<std::string> ReadFile(UTF16View inPath);
 /// The full paths of the files in the folder that end in the extension (given without a dot), sorted by name.
 std::vector<UTF16String> ListFiles(UTF16View inFolder, UTF16View inExtension);
 
+/// An advisory lock on a folder while the object lives. The system drops it when the process ends, so that none
+/// outlives its holder. Where the file system cannot lock a folder, every lock is granted and keeps nothing out.
+class FolderLock {
+public:
+    enum class Mode {
+        /// Waits while another holds the folder exclusively.
+        kShared,
+        /// Not granted while another holds the folder at all.
+        kExclusiveIfFree,
+    };
+
+    FolderLock(UTF16View inFolder, Mode inMode);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    bool IsGranted() const { return mGranted; }
+
+private:
+    int mFile;
+    bool mGranted = true;
+};
+
 /// The folder of the running program.
 UTF16String GetApplicationFolder();
 UTF16String GetDocumentsFolder();
