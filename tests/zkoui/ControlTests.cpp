@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -200,6 +201,56 @@ TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
     mDriver.Click(mContent);
     EXPECT_EQ(TakeLog(), "bcf!");
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
+}
+
+TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
+{
+    // The face shows as two bullets, one for each of its halves. Whatever stops between them goes on past the face:
+    // a move the way it was going, the other end of a selection so that it takes in the whole face.
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 20});
+    edit.SetPasswordMode(true);
+    auto& line = static_cast<QLineEdit&>(*edit.UI_GetPlatformView());
+    const auto pointAt = [&](int inOffset) {
+        int x = 0;
+        while (x < 200 && line.cursorPositionAt({x, 10}) != inOffset)
+            ++x;
+        return PointF(static_cast<float>(x), 10);
+    };
+    const auto keys = [&](std::vector<std::pair<KeyCode, std::uint32_t>> inKeys) {
+        return [this, inKeys = std::move(inKeys)] {
+            for (const auto& [key, modifiers] : inKeys)
+                mDriver.PressKey(key, modifiers);
+        };
+    };
+    constexpr std::uint32_t kShift = kModifier_Shift;
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        const char16_t* text; ///< after a Q typed
+    };
+    const Case cases[] = {
+        {"End Left Left", keys({{kKey_End, 0}, {kKey_Left, 0}, {kKey_Left, 0}}), u"aQ\U0001F600b"},
+        {"Right Right", keys({{kKey_Right, 0}, {kKey_Right, 0}}), u"a\U0001F600Qb"},
+        {"Right Shift+Right", keys({{kKey_Right, 0}, {kKey_Right, kShift}}), u"aQb"},
+        {"End Shift+Left Shift+Left", keys({{kKey_End, 0}, {kKey_Left, kShift}, {kKey_Left, kShift}}), u"aQ"},
+        {"Shift+End Shift+Left Shift+Left", keys({{kKey_End, kShift}, {kKey_Left, kShift}, {kKey_Left, kShift}}),
+         u"Q\U0001F600b"},
+        {"Right Delete", keys({{kKey_Right, 0}, {kKey_Delete, 0}}), u"aQb"},
+        {"Right Right Delete", keys({{kKey_Right, 0}, {kKey_Right, 0}, {kKey_Delete, 0}}), u"a\U0001F600Q"},
+        {"a click", [&] { mDriver.ClickAt(edit, pointAt(2)); }, u"a\U0001F600Qb"},
+        {"a drag", [&] { mDriver.Drag(edit, pointAt(0), pointAt(2)); }, u"Qb"},
+        {"a drag back", [&] { mDriver.Drag(edit, pointAt(4), pointAt(2)); }, u"aQ"},
+        {"SetSelection", [&] { edit.SetSelection(2, 4); }, u"a\U0001F600Q"},
+        {"SetSelection backwards", [&] { edit.SetSelection(4, 2); }, u"a\U0001F600Q"},
+    };
+    for (const Case& each : cases) {
+        edit.SetText(u"a\U0001F600b");
+        mDriver.Click(edit);
+        edit.SetSelection(0, 0);
+        each.act();
+        mDriver.Type(u"Q");
+        EXPECT_EQ(edit.GetText(), each.text) << each.route;
+    }
 }
 
 TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)

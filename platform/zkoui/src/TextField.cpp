@@ -25,8 +25,17 @@ protected:
     }
 };
 
+/// In password mode Qt shows a bullet for each UTF-16 unit and moves over the bullets one at a time, so the cursor or
+/// an end of the selection could stop between the halves of a character outside the basic plane, where typing or
+/// deleting splits it. Every move that stops there is carried on past the character.
 class SingleLineField final : public FieldPeer<QLineEdit> {
 public:
+    SingleLineField()
+    {
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { KeepCharactersWhole(); });
+        connect(this, &QLineEdit::selectionChanged, this, [this] { KeepCharactersWhole(); });
+    }
+
     void WhenEdited(std::function<void()> inHandler) override
     {
         Connect(static_cast<QLineEdit*>(this), &QLineEdit::textEdited, std::move(inHandler));
@@ -47,10 +56,59 @@ public:
 
     void SetSelection(int inStart, int inEnd) override
     {
+        // An end inside a character goes past it, as in the edit of several lines.
+        if (echoMode() == Password) {
+            inStart = Whole(inStart, 1);
+            inEnd = Whole(inEnd, 1);
+        }
         setCursorPosition(inStart);
         if (inEnd != inStart)
             setSelection(inStart, inEnd - inStart);
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* ioEvent) override
+    {
+        // Qt's Delete takes one bullet, which may be the first half of a character.
+        if (echoMode() == Password && ioEvent->matches(QKeySequence::Delete) && !hasSelectedText() &&
+            Splits(cursorPosition() + 1))
+            setSelection(cursorPosition(), 2);
+        QLineEdit::keyPressEvent(ioEvent);
+    }
+
+private:
+    /// The offset lies between the halves of a character.
+    bool Splits(int inOffset) const
+    {
+        const QString shown = text();
+        return inOffset > 0 && inOffset < shown.size() && shown.at(inOffset - 1).isHighSurrogate() &&
+               shown.at(inOffset).isLowSurrogate();
+    }
+
+    /// The offset, or the one past the character it splits on the side of inWay.
+    int Whole(int inOffset, int inWay) const { return Splits(inOffset) ? inOffset + inWay : inOffset; }
+
+    /// The cursor goes on the way it was moving; the other end of a selection takes in the whole character.
+    void KeepCharactersWhole()
+    {
+        const int moved = cursorPosition();
+        const int previous = std::exchange(mCaret, moved);
+        if (echoMode() != Password)
+            return;
+        const bool selects = hasSelectedText();
+        const int held = !selects ? moved : moved == selectionStart() ? selectionEnd() : selectionStart();
+        const int caret = Whole(moved, moved < previous ? -1 : 1);
+        const int anchor = selects ? Whole(held, held < caret ? -1 : 1) : caret;
+        if (caret == moved && anchor == held)
+            return;
+        mCaret = caret;
+        if (anchor == caret)
+            setCursorPosition(caret);
+        else
+            setSelection(anchor, caret - anchor);
+    }
+
+    int mCaret = 0; ///< where the cursor was after the last move
 };
 
 /// Qt has no password mode for several lines. While the text is masked, the document holds one bullet for each

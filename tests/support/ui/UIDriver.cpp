@@ -262,8 +262,16 @@ void UIDriver::PressKey(KeyCode inKey, std::uint32_t inModifiers)
 
 void UIDriver::Type(const UTF16String& inText)
 {
-    for (const char16_t character : inText)
-        InputDevices::TypeCharacter(character);
+    const QString text = QString::fromStdU16String(inText);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // A character outside the basic plane comes as one key that carries both its halves.
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            InputDevices::SendKey(Qt::Key_unknown, Qt::NoModifier, text.mid(at, 2));
+            ++at;
+        } else {
+            InputDevices::TypeCharacter(text.at(at));
+        }
+    }
     Settle();
 }
 
