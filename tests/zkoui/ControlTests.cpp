@@ -374,6 +374,59 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesHoldsWhatEveryWayOfEditingPutsIn)
     EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+"));
 }
 
+TEST_F(ControlTest, AMaskedTextOfSeveralLinesTakesAnInputMethodsCommitAsThePlainOneAndReportsItOnce)
+{
+    // Qt's edit takes the selection away first, then moves to each end of the range only where that lies within the
+    // text. The masked edit must do the same, and report the change once, as it ends.
+    struct Case {
+        int anchor;
+        int caret;
+        const char16_t* commit;
+        int start;
+        int length;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {3, 3, u"W", -5, 1, u"abcW"}, // a range that starts before the text
+        {1, 1, u"", 0, 5, u"abc"},    // one that ends after it
+        {1, 1, u"X", 3, 0, u"aXbc"},  // one that starts after it
+        {3, 3, u"W", -3, 2, u"Wc"},   // one within it
+        {1, 1, u"X", 2, 0, u"abcX"},  // one after the caret, which stays
+        {1, 1, u"W", 1, -1, u"aWc"},  // one given backwards
+        {0, 2, u"W", 0, 0, u"Wc"},    // the selection
+        {3, 2, u"W", -1, 1, u"aW"},   // the selection, then a range from where it was
+        {1, 3, u"c", -3, 1, u"ac"},   // the selection, then a range outside what is left
+        {3, 1, u"", 1, 1, u"a"},      // nothing in place of the selection
+    };
+    auto& plain = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    auto& masked = Add<UI_TextEdit>({10, 80, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    masked.SetPasswordMode(true);
+    std::vector<UTF16String> reported;
+    masked.NotifyWhenChangedInteractively([&](const UI_InteractiveControlChangedMessage& inMessage) {
+        if (inMessage.GetChangeMessage() == kChange_Continue)
+            reported.push_back(masked.GetText());
+    });
+    for (const Case& each : cases) {
+        const std::string name = std::to_string(each.anchor) + " " + std::to_string(each.caret) + " (" +
+                                 std::to_string(each.start) + ", " + std::to_string(each.length) + ")";
+        for (UI_TextEdit* edit : {&plain, &masked}) {
+            edit->SetText(u"abc");
+            mDriver.Click(*edit);
+            edit->SetSelection(each.anchor, each.caret);
+            reported.clear();
+            InputDevices::Commit(QString::fromUtf16(each.commit), each.start, each.length);
+            mDriver.Settle();
+        }
+        EXPECT_EQ(plain.GetText(), each.text) << name;
+        EXPECT_EQ(masked.GetText(), each.text) << name;
+        EXPECT_EQ(masked.GetCaretPosition(), plain.GetCaretPosition()) << name;
+        EXPECT_EQ(masked.UI_GetDisplayText(), UTF16String(masked.GetText().size(), u'\u2022')) << name;
+        if (each.text != UTF16String(u"abc")) {
+            EXPECT_THAT(reported, ElementsAre(each.text)) << name;
+        }
+    }
+}
+
 TEST_F(ControlTest, TextDroppedOnAnEditWithoutTheFocusIsCommitted)
 {
     auto& focus = Add<UI_TextEdit>({10, 80, 150, 20});

@@ -222,20 +222,32 @@ protected:
     {
         if (!mSecret)
             return QPlainTextEdit::inputMethodEvent(ioEvent);
-        // What is being composed is not shown; what the input method commits is taken as it comes.
+        // What is being composed is not shown. What the input method commits is taken as Qt's own edit takes it: the
+        // selection goes first, then the range moves to each of its ends only where that lies within the text.
         ioEvent->accept();
-        if (isReadOnly() || (ioEvent->commitString().isEmpty() && ioEvent->replacementLength() == 0))
+        const QString& commit = ioEvent->commitString();
+        const int length = ioEvent->replacementLength();
+        if (isReadOnly() || (commit.isEmpty() && length == 0))
             return;
-        const QTextCursor cursor = textCursor();
-        int from = cursor.selectionStart();
-        int to = cursor.selectionEnd();
-        if (ioEvent->replacementStart() != 0 || ioEvent->replacementLength() != 0) {
-            Replace(from, to, {});
-            const int count = CharacterCount(*mSecret);
-            from = std::clamp(from + ioEvent->replacementStart(), 0, count);
-            to = std::clamp(from + ioEvent->replacementLength(), from, count);
-        }
-        Replace(from, to, ioEvent->commitString());
+        QTextCursor caret = textCursor();
+        // One edit of the document, so that the change is reported once, with its outcome. The caret follows the
+        // edit as Qt's own does.
+        caret.beginEditBlock();
+        if (!commit.isEmpty() || length > 0)
+            Put(caret, {});
+        const auto within = [count = CharacterCount(*mSecret)](int inPosition) {
+            return inPosition >= 0 && inPosition <= count;
+        };
+        QTextCursor range = caret;
+        if (within(range.position() + ioEvent->replacementStart()))
+            range.setPosition(range.position() + ioEvent->replacementStart());
+        if (within(range.position() + length))
+            range.setPosition(range.position() + length, QTextCursor::KeepAnchor);
+        Put(range, commit);
+        caret.endEditBlock();
+        setTextCursor(caret);
+        ensureCursorVisible();
+        Settle();
     }
 
     /// Pasting, also with the middle button.
@@ -471,24 +483,30 @@ private:
         mStale = false;
     }
 
-    /// Puts the text in place of the bullets from inFrom to inTo.
+    /// Puts the text in place of the bullets from inFrom to inTo, and the caret after it.
     void Replace(int inFrom, int inTo, const QString& inText)
     {
-        const QString added = Normalised(inText);
-        const qsizetype from = OffsetOfCharacter(*mSecret, inFrom);
-        mSecret->replace(from, OffsetOfCharacter(*mSecret, inTo) - from, added);
         QTextCursor cursor = textCursor();
         cursor.setPosition(inFrom);
         cursor.setPosition(inTo, QTextCursor::KeepAnchor);
-        const bool applying = std::exchange(mApplying, true);
-        cursor.insertText(Bullets(added));
-        mApplying = applying;
+        Put(cursor, inText);
         setTextCursor(cursor);
         ensureCursorVisible();
         Settle();
     }
 
-    /// Carries a removal of bullets over to the text; any other change that did not come from Replace is refused.
+    /// Puts the text in place of the bullets that ioRange selects; the range then follows it.
+    void Put(QTextCursor& ioRange, const QString& inText)
+    {
+        const QString added = Normalised(inText);
+        const qsizetype from = OffsetOfCharacter(*mSecret, ioRange.selectionStart());
+        mSecret->replace(from, OffsetOfCharacter(*mSecret, ioRange.selectionEnd()) - from, added);
+        const bool applying = std::exchange(mApplying, true);
+        ioRange.insertText(Bullets(added));
+        mApplying = applying;
+    }
+
+    /// Carries a removal of bullets over to the text; any other change that did not come from Put is refused.
     /// The counts must tell exactly which bullets went: Qt sometimes reports a larger stretch, up to the end of the
     /// document, and then the removal cannot be placed.
     void OnContentsChange(int inPosition, int inRemoved, int inAdded)
