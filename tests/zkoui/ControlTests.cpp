@@ -1,6 +1,7 @@
 #include "InputDevices.h"
 #include "ToolkitTest.h"
 
+#include <zkoui/OS_Window.h>
 #include <zkoui/UI_Checkbox.h>
 #include <zkoui/UI_HotTextNumber.h>
 #include <zkoui/UI_NodeManager.h>
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -424,6 +426,56 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesTakesAnInputMethodsCommitAsThePlain
         if (each.text != UTF16String(u"abc")) {
             EXPECT_THAT(reported, ElementsAre(each.text)) << name;
         }
+    }
+}
+
+TEST_F(ControlTest, TheMenuOfAMaskedTextOfSeveralLinesLetsNothingOutAndGoesOnceWithTheEditOrItsWindow)
+{
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    edit.SetPasswordMode(true);
+    edit.SetText(u"secret");
+    mDriver.Click(edit);
+    QClipboard& clipboard = *QApplication::clipboard();
+    clipboard.setText(QStringLiteral("xy"));
+    edit.SetSelection(0, 3);
+    const SeenMenu& menu = mDriver.ExpectMenu(u"Delete");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_EQ(edit.GetText(), u"ret");
+    std::vector<bool> cutAndCopy;
+    for (const SeenMenu::Item& item : menu.items) {
+        if (item.text.starts_with(u"Cu&t") || item.text.starts_with(u"&Copy"))
+            cutAndCopy.push_back(item.enabled);
+    }
+    EXPECT_THAT(cutAndCopy, ElementsAre(false, false));
+    mDriver.ExpectMenu(u"&Paste\tCtrl+V");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_EQ(edit.GetText(), u"xyret");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(5, u'\u2022'));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("xy"));
+    mDriver.ExpectMenu(u"");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_THAT(edit.UI_GetPlatformView()->findChildren<QMenu*>(), IsEmpty());
+
+    // The menu is the edit's alone: when the edit or its window goes while the menu is open, the menu goes with it.
+    for (const bool window : {false, true}) {
+        boost::intrusive_ptr<OS_Window> other(new OS_Window(nullptr, u"Other", {300, 100}));
+        other->ShowWindow(true);
+        auto& masked = AddAt<UI_TextEdit>(*other->GetContentView(), {10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+        masked.SetPasswordMode(true);
+        masked.SetText(u"secret");
+        QPointer<QWidget> open;
+        bool shown = false;
+        mDriver.ExpectMenu([&](QWidget& ioMenu) {
+            open = &ioMenu;
+            shown = true;
+            if (window)
+                other.reset();
+            else
+                other->GetContentView()->ChildRemove(&masked);
+        });
+        mDriver.RightClickAt(masked, {20, 12});
+        EXPECT_TRUE(shown) << window;
+        EXPECT_EQ(open, nullptr) << window;
     }
 }
 

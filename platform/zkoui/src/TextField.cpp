@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace zkoui::controls {
@@ -283,12 +282,15 @@ protected:
     {
         if (!mSecret)
             return QPlainTextEdit::contextMenuEvent(ioEvent);
-        const std::unique_ptr<QMenu> menu(createStandardContextMenu(ioEvent->pos()));
+        // As in Qt's own edits, the menu is the edit's child and goes when it closes, or with the edit.
+        QMenu* const menu = createStandardContextMenu(ioEvent->pos());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
         for (QAction* action : menu->actions())
             if (action->objectName() == u"edit-cut" || action->objectName() == u"edit-copy")
                 action->setEnabled(false);
-        menu->exec(ioEvent->globalPos());
-        Settle();
+        // A change that the item made and that cannot be read is refused as soon as the item has run.
+        connect(menu, &QMenu::triggered, this, [this] { Settle(); });
+        menu->popup(ioEvent->globalPos());
     }
 
     /// Copying, cutting and dragging are caught before they get here; this is a last guard.

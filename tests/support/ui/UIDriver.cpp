@@ -203,6 +203,16 @@ void UIDriver::TripleClickAt(UI_Node& inNode, const PointF& inPoint)
     Release();
 }
 
+void UIDriver::RightClickAt(UI_Node& inNode, const PointF& inPoint)
+{
+    if (QWidget& window = GetShownWindow(inNode); !QApplication::activeModalWidget())
+        window.activateWindow();
+    MoveTo(inNode, inPoint);
+    mInput->Press(kModifier_None, false, Qt::RightButton);
+    Settle();
+    Release();
+}
+
 void UIDriver::MoveTo(UI_Node& inNode, std::optional<PointF> inPoint)
 {
     const PointF point = inPoint.value_or(inNode.UI_GetBoundsF().Center());
@@ -332,6 +342,11 @@ const SeenMessageBox& UIDriver::ExpectMessageBox(int inAnswer)
 const SeenMenu& UIDriver::ExpectMenu(const UTF16String& inItemText)
 {
     return mResponder->ExpectMenu(inItemText);
+}
+
+void UIDriver::ExpectMenu(std::function<void(QWidget&)> inScript)
+{
+    mResponder->ExpectMenu(std::move(inScript));
 }
 
 const SeenFileDialog& UIDriver::ExpectFileDialog(const UTF16String& inPath)
