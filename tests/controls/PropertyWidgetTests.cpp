@@ -352,6 +352,34 @@ TEST_F(PropertyWidgetTest, APasswordLooksTheSameWhateverItIs)
     }
 }
 
+TEST_F(PropertyWidgetTest, APasswordOfOneLineGivesWhatWasTypedWhole)
+{
+    // The face shows as two bullets; the keys that stopped between them used to leave half a face on either side.
+    const auto widget = MakeText(true, false);
+    auto& edit = The<UI_TextEdit>();
+    struct Case {
+        const char16_t* typed;
+        std::vector<KeyCode> keys;
+        const char16_t* typedThen;
+        const char16_t* value;
+    };
+    const Case cases[] = {
+        {u"a\U0001F600", {kKey_Left}, u"Q", u"aQ\U0001F600"},
+        {u"\U0001F600b", {kKey_Home, kKey_Right, kKey_Delete}, u"", u"\U0001F600"},
+    };
+    for (const Case& each : cases) {
+        widget->SetValue(u"");
+        mUser.Click(edit);
+        mUser.Type(each.typed);
+        for (const KeyCode key : each.keys)
+            mUser.PressKey(key);
+        mUser.Type(each.typedThen);
+        mUser.PressKey(kKey_Enter);
+        EXPECT_EQ(UTF16String(widget->GetValue()), each.value);
+    }
+    EXPECT_EQ(mListener.changes.size(), 2u);
+}
+
 TEST_F(PropertyWidgetTest, ChoiceChangesItsControlWithTheCountAndKeepsLabelAndState)
 {
     const auto widget = MakeChoice({{u"", -1}});

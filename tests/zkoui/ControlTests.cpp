@@ -1,6 +1,7 @@
 #include "InputDevices.h"
 #include "ToolkitTest.h"
 
+#include <zkoui/OS_Window.h>
 #include <zkoui/UI_Checkbox.h>
 #include <zkoui/UI_HotTextNumber.h>
 #include <zkoui/UI_NodeManager.h>
@@ -17,6 +18,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -202,6 +205,56 @@ TEST_F(ControlTest, ATextEditFinishesOnEnterOrLossOfFocusAndCancelsOnEscape)
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(6, u'\u2022'));
 }
 
+TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
+{
+    // The face shows as two bullets, one for each of its halves. Whatever stops between them goes on past the face:
+    // a move the way it was going, the other end of a selection so that it takes in the whole face.
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 20});
+    edit.SetPasswordMode(true);
+    auto& line = static_cast<QLineEdit&>(*edit.UI_GetPlatformView());
+    const auto pointAt = [&](int inOffset) {
+        int x = 0;
+        while (x < 200 && line.cursorPositionAt({x, 10}) != inOffset)
+            ++x;
+        return PointF(static_cast<float>(x), 10);
+    };
+    const auto keys = [&](std::vector<std::pair<KeyCode, std::uint32_t>> inKeys) {
+        return [this, inKeys = std::move(inKeys)] {
+            for (const auto& [key, modifiers] : inKeys)
+                mDriver.PressKey(key, modifiers);
+        };
+    };
+    constexpr std::uint32_t kShift = kModifier_Shift;
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        const char16_t* text; ///< after a Q typed
+    };
+    const Case cases[] = {
+        {"End Left Left", keys({{kKey_End, 0}, {kKey_Left, 0}, {kKey_Left, 0}}), u"aQ\U0001F600b"},
+        {"Right Right", keys({{kKey_Right, 0}, {kKey_Right, 0}}), u"a\U0001F600Qb"},
+        {"Right Shift+Right", keys({{kKey_Right, 0}, {kKey_Right, kShift}}), u"aQb"},
+        {"End Shift+Left Shift+Left", keys({{kKey_End, 0}, {kKey_Left, kShift}, {kKey_Left, kShift}}), u"aQ"},
+        {"Shift+End Shift+Left Shift+Left", keys({{kKey_End, kShift}, {kKey_Left, kShift}, {kKey_Left, kShift}}),
+         u"Q\U0001F600b"},
+        {"Right Delete", keys({{kKey_Right, 0}, {kKey_Delete, 0}}), u"aQb"},
+        {"Right Right Delete", keys({{kKey_Right, 0}, {kKey_Right, 0}, {kKey_Delete, 0}}), u"a\U0001F600Q"},
+        {"a click", [&] { mDriver.ClickAt(edit, pointAt(2)); }, u"a\U0001F600Qb"},
+        {"a drag", [&] { mDriver.Drag(edit, pointAt(0), pointAt(2)); }, u"Qb"},
+        {"a drag back", [&] { mDriver.Drag(edit, pointAt(4), pointAt(2)); }, u"aQ"},
+        {"SetSelection", [&] { edit.SetSelection(2, 4); }, u"a\U0001F600Q"},
+        {"SetSelection backwards", [&] { edit.SetSelection(4, 2); }, u"a\U0001F600Q"},
+    };
+    for (const Case& each : cases) {
+        edit.SetText(u"a\U0001F600b");
+        mDriver.Click(edit);
+        edit.SetSelection(0, 0);
+        each.act();
+        mDriver.Type(u"Q");
+        EXPECT_EQ(edit.GetText(), each.text) << each.route;
+    }
+}
+
 TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)
 {
     const auto bullets = [](std::size_t inCount) { return UTF16String(inCount, u'\u2022'); };
@@ -321,6 +374,109 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesHoldsWhatEveryWayOfEditingPutsIn)
     EXPECT_EQ(edit.GetText(), u"\u00e9@");
     EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(2, u'\u2022'));
     EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+"));
+}
+
+TEST_F(ControlTest, AMaskedTextOfSeveralLinesTakesAnInputMethodsCommitAsThePlainOneAndReportsItOnce)
+{
+    // Qt's edit takes the selection away first, then moves to each end of the range only where that lies within the
+    // text. The masked edit must do the same, and report the change once, as it ends.
+    struct Case {
+        int anchor;
+        int caret;
+        const char16_t* commit;
+        int start;
+        int length;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {3, 3, u"W", -5, 1, u"abcW"}, // a range that starts before the text
+        {1, 1, u"", 0, 5, u"abc"},    // one that ends after it
+        {1, 1, u"X", 3, 0, u"aXbc"},  // one that starts after it
+        {3, 3, u"W", -3, 2, u"Wc"},   // one within it
+        {1, 1, u"X", 2, 0, u"abcX"},  // one after the caret, which stays
+        {1, 1, u"W", 1, -1, u"aWc"},  // one given backwards
+        {0, 2, u"W", 0, 0, u"Wc"},    // the selection
+        {3, 2, u"W", -1, 1, u"aW"},   // the selection, then a range from where it was
+        {1, 3, u"c", -3, 1, u"ac"},   // the selection, then a range outside what is left
+        {3, 1, u"", 1, 1, u"a"},      // nothing in place of the selection
+    };
+    auto& plain = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    auto& masked = Add<UI_TextEdit>({10, 80, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    masked.SetPasswordMode(true);
+    std::vector<UTF16String> reported;
+    masked.NotifyWhenChangedInteractively([&](const UI_InteractiveControlChangedMessage& inMessage) {
+        if (inMessage.GetChangeMessage() == kChange_Continue)
+            reported.push_back(masked.GetText());
+    });
+    for (const Case& each : cases) {
+        const std::string name = std::to_string(each.anchor) + " " + std::to_string(each.caret) + " (" +
+                                 std::to_string(each.start) + ", " + std::to_string(each.length) + ")";
+        for (UI_TextEdit* edit : {&plain, &masked}) {
+            edit->SetText(u"abc");
+            mDriver.Click(*edit);
+            edit->SetSelection(each.anchor, each.caret);
+            reported.clear();
+            InputDevices::Commit(QString::fromUtf16(each.commit), each.start, each.length);
+            mDriver.Settle();
+        }
+        EXPECT_EQ(plain.GetText(), each.text) << name;
+        EXPECT_EQ(masked.GetText(), each.text) << name;
+        EXPECT_EQ(masked.GetCaretPosition(), plain.GetCaretPosition()) << name;
+        EXPECT_EQ(masked.UI_GetDisplayText(), UTF16String(masked.GetText().size(), u'\u2022')) << name;
+        if (each.text != UTF16String(u"abc")) {
+            EXPECT_THAT(reported, ElementsAre(each.text)) << name;
+        }
+    }
+}
+
+TEST_F(ControlTest, TheMenuOfAMaskedTextOfSeveralLinesLetsNothingOutAndGoesOnceWithTheEditOrItsWindow)
+{
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    edit.SetPasswordMode(true);
+    edit.SetText(u"secret");
+    mDriver.Click(edit);
+    QClipboard& clipboard = *QApplication::clipboard();
+    clipboard.setText(QStringLiteral("xy"));
+    edit.SetSelection(0, 3);
+    const SeenMenu& menu = mDriver.ExpectMenu(u"Delete");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_EQ(edit.GetText(), u"ret");
+    std::vector<bool> cutAndCopy;
+    for (const SeenMenu::Item& item : menu.items) {
+        if (item.text.starts_with(u"Cu&t") || item.text.starts_with(u"&Copy"))
+            cutAndCopy.push_back(item.enabled);
+    }
+    EXPECT_THAT(cutAndCopy, ElementsAre(false, false));
+    mDriver.ExpectMenu(u"&Paste\tCtrl+V");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_EQ(edit.GetText(), u"xyret");
+    EXPECT_EQ(edit.UI_GetDisplayText(), UTF16String(5, u'\u2022'));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("xy"));
+    mDriver.ExpectMenu(u"");
+    mDriver.RightClickAt(edit, {20, 12});
+    EXPECT_THAT(edit.UI_GetPlatformView()->findChildren<QMenu*>(), IsEmpty());
+
+    // The menu is the edit's alone: when the edit or its window goes while the menu is open, the menu goes with it.
+    for (const bool window : {false, true}) {
+        boost::intrusive_ptr<OS_Window> other(new OS_Window(nullptr, u"Other", {300, 100}));
+        other->ShowWindow(true);
+        auto& masked = AddAt<UI_TextEdit>(*other->GetContentView(), {10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+        masked.SetPasswordMode(true);
+        masked.SetText(u"secret");
+        QPointer<QWidget> open;
+        bool shown = false;
+        mDriver.ExpectMenu([&](QWidget& ioMenu) {
+            open = &ioMenu;
+            shown = true;
+            if (window)
+                other.reset();
+            else
+                other->GetContentView()->ChildRemove(&masked);
+        });
+        mDriver.RightClickAt(masked, {20, 12});
+        EXPECT_TRUE(shown) << window;
+        EXPECT_EQ(open, nullptr) << window;
+    }
 }
 
 TEST_F(ControlTest, TextDroppedOnAnEditWithoutTheFocusIsCommitted)

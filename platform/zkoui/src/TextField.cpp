@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 namespace zkoui::controls {
@@ -25,8 +24,17 @@ protected:
     }
 };
 
+/// In password mode Qt shows a bullet for each UTF-16 unit and moves over the bullets one at a time, so the cursor or
+/// an end of the selection could stop between the halves of a character outside the basic plane, where typing or
+/// deleting splits it. Every move that stops there is carried on past the character.
 class SingleLineField final : public FieldPeer<QLineEdit> {
 public:
+    SingleLineField()
+    {
+        connect(this, &QLineEdit::cursorPositionChanged, this, [this] { KeepCharactersWhole(); });
+        connect(this, &QLineEdit::selectionChanged, this, [this] { KeepCharactersWhole(); });
+    }
+
     void WhenEdited(std::function<void()> inHandler) override
     {
         Connect(static_cast<QLineEdit*>(this), &QLineEdit::textEdited, std::move(inHandler));
@@ -47,10 +55,59 @@ public:
 
     void SetSelection(int inStart, int inEnd) override
     {
+        // An end inside a character goes past it, as in the edit of several lines.
+        if (echoMode() == Password) {
+            inStart = Whole(inStart, 1);
+            inEnd = Whole(inEnd, 1);
+        }
         setCursorPosition(inStart);
         if (inEnd != inStart)
             setSelection(inStart, inEnd - inStart);
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* ioEvent) override
+    {
+        // Qt's Delete takes one bullet, which may be the first half of a character.
+        if (echoMode() == Password && ioEvent->matches(QKeySequence::Delete) && !hasSelectedText() &&
+            Splits(cursorPosition() + 1))
+            setSelection(cursorPosition(), 2);
+        QLineEdit::keyPressEvent(ioEvent);
+    }
+
+private:
+    /// The offset lies between the halves of a character.
+    bool Splits(int inOffset) const
+    {
+        const QString shown = text();
+        return inOffset > 0 && inOffset < shown.size() && shown.at(inOffset - 1).isHighSurrogate() &&
+               shown.at(inOffset).isLowSurrogate();
+    }
+
+    /// The offset, or the one past the character it splits on the side of inWay.
+    int Whole(int inOffset, int inWay) const { return Splits(inOffset) ? inOffset + inWay : inOffset; }
+
+    /// The cursor goes on the way it was moving; the other end of a selection takes in the whole character.
+    void KeepCharactersWhole()
+    {
+        const int moved = cursorPosition();
+        const int previous = std::exchange(mCaret, moved);
+        if (echoMode() != Password)
+            return;
+        const bool selects = hasSelectedText();
+        const int held = !selects ? moved : moved == selectionStart() ? selectionEnd() : selectionStart();
+        const int caret = Whole(moved, moved < previous ? -1 : 1);
+        const int anchor = selects ? Whole(held, held < caret ? -1 : 1) : caret;
+        if (caret == moved && anchor == held)
+            return;
+        mCaret = caret;
+        if (anchor == caret)
+            setCursorPosition(caret);
+        else
+            setSelection(anchor, caret - anchor);
+    }
+
+    int mCaret = 0; ///< where the cursor was after the last move
 };
 
 /// Qt has no password mode for several lines. While the text is masked, the document holds one bullet for each
@@ -164,20 +221,32 @@ protected:
     {
         if (!mSecret)
             return QPlainTextEdit::inputMethodEvent(ioEvent);
-        // What is being composed is not shown; what the input method commits is taken as it comes.
+        // What is being composed is not shown. What the input method commits is taken as Qt's own edit takes it: the
+        // selection goes first, then the range moves to each of its ends only where that lies within the text.
         ioEvent->accept();
-        if (isReadOnly() || (ioEvent->commitString().isEmpty() && ioEvent->replacementLength() == 0))
+        const QString& commit = ioEvent->commitString();
+        const int length = ioEvent->replacementLength();
+        if (isReadOnly() || (commit.isEmpty() && length == 0))
             return;
-        const QTextCursor cursor = textCursor();
-        int from = cursor.selectionStart();
-        int to = cursor.selectionEnd();
-        if (ioEvent->replacementStart() != 0 || ioEvent->replacementLength() != 0) {
-            Replace(from, to, {});
-            const int count = CharacterCount(*mSecret);
-            from = std::clamp(from + ioEvent->replacementStart(), 0, count);
-            to = std::clamp(from + ioEvent->replacementLength(), from, count);
-        }
-        Replace(from, to, ioEvent->commitString());
+        QTextCursor caret = textCursor();
+        // One edit of the document, so that the change is reported once, with its outcome. The caret follows the
+        // edit as Qt's own does.
+        caret.beginEditBlock();
+        if (!commit.isEmpty() || length > 0)
+            Put(caret, {});
+        const auto within = [count = CharacterCount(*mSecret)](int inPosition) {
+            return inPosition >= 0 && inPosition <= count;
+        };
+        QTextCursor range = caret;
+        if (within(range.position() + ioEvent->replacementStart()))
+            range.setPosition(range.position() + ioEvent->replacementStart());
+        if (within(range.position() + length))
+            range.setPosition(range.position() + length, QTextCursor::KeepAnchor);
+        Put(range, commit);
+        caret.endEditBlock();
+        setTextCursor(caret);
+        ensureCursorVisible();
+        Settle();
     }
 
     /// Pasting, also with the middle button.
@@ -213,12 +282,15 @@ protected:
     {
         if (!mSecret)
             return QPlainTextEdit::contextMenuEvent(ioEvent);
-        const std::unique_ptr<QMenu> menu(createStandardContextMenu(ioEvent->pos()));
+        // As in Qt's own edits, the menu is the edit's child and goes when it closes, or with the edit.
+        QMenu* const menu = createStandardContextMenu(ioEvent->pos());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
         for (QAction* action : menu->actions())
             if (action->objectName() == u"edit-cut" || action->objectName() == u"edit-copy")
                 action->setEnabled(false);
-        menu->exec(ioEvent->globalPos());
-        Settle();
+        // A change that the item made and that cannot be read is refused as soon as the item has run.
+        connect(menu, &QMenu::triggered, this, [this] { Settle(); });
+        menu->popup(ioEvent->globalPos());
     }
 
     /// Copying, cutting and dragging are caught before they get here; this is a last guard.
@@ -420,24 +492,30 @@ private:
         mStale = false;
     }
 
-    /// Puts the text in place of the bullets from inFrom to inTo.
+    /// Puts the text in place of the bullets from inFrom to inTo, and the caret after it.
     void Replace(int inFrom, int inTo, const QString& inText)
     {
-        const QString added = Normalised(inText);
-        const qsizetype from = OffsetOfCharacter(*mSecret, inFrom);
-        mSecret->replace(from, OffsetOfCharacter(*mSecret, inTo) - from, added);
         QTextCursor cursor = textCursor();
         cursor.setPosition(inFrom);
         cursor.setPosition(inTo, QTextCursor::KeepAnchor);
-        const bool applying = std::exchange(mApplying, true);
-        cursor.insertText(Bullets(added));
-        mApplying = applying;
+        Put(cursor, inText);
         setTextCursor(cursor);
         ensureCursorVisible();
         Settle();
     }
 
-    /// Carries a removal of bullets over to the text; any other change that did not come from Replace is refused.
+    /// Puts the text in place of the bullets that ioRange selects; the range then follows it.
+    void Put(QTextCursor& ioRange, const QString& inText)
+    {
+        const QString added = Normalised(inText);
+        const qsizetype from = OffsetOfCharacter(*mSecret, ioRange.selectionStart());
+        mSecret->replace(from, OffsetOfCharacter(*mSecret, ioRange.selectionEnd()) - from, added);
+        const bool applying = std::exchange(mApplying, true);
+        ioRange.insertText(Bullets(added));
+        mApplying = applying;
+    }
+
+    /// Carries a removal of bullets over to the text; any other change that did not come from Put is refused.
     /// The counts must tell exactly which bullets went: Qt sometimes reports a larger stretch, up to the end of the
     /// document, and then the removal cannot be placed.
     void OnContentsChange(int inPosition, int inRemoved, int inAdded)

@@ -50,6 +50,16 @@ void InputDevices::Compose(const QString& inPreedit, const QString& inCommit)
     QCoreApplication::sendEvent(focus, &committed);
 }
 
+void InputDevices::Commit(const QString& inText, int inStart, int inLength)
+{
+    QObject* const focus = QGuiApplication::focusObject();
+    if (!focus)
+        throw std::runtime_error("nothing has the keyboard");
+    QInputMethodEvent committed;
+    committed.setCommitString(inText, inStart, inLength);
+    QCoreApplication::sendEvent(focus, &committed);
+}
+
 Qt::DropAction InputDevices::Drop(QWidget& inTarget, const QPoint& inPoint, const QString& inText)
 {
     QMimeData data;

@@ -25,6 +25,8 @@ public:
     static void SendKey(int inQtKey, Qt::KeyboardModifiers inModifiers, const QString& inText);
     /// What an input method hands the focus: text being composed, then text committed.
     static void Compose(const QString& inPreedit, const QString& inCommit);
+    /// A commit that replaces inLength characters from inStart, which is relative to the cursor.
+    static void Commit(const QString& inText, int inStart, int inLength);
     /// A drag from another program that ends over inTarget at inPoint, in inTarget's coordinates. Answers the action
     /// that the drop was accepted with, or Qt::IgnoreAction.
     static Qt::DropAction Drop(QWidget& inTarget, const QPoint& inPoint, const QString& inText);

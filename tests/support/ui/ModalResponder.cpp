@@ -198,6 +198,11 @@ const SeenMenu& ModalResponder::ExpectMenu(const UTF16String& inItemText)
     return seen;
 }
 
+void ModalResponder::ExpectMenu(std::function<void(QWidget&)> inScript)
+{
+    mExpectations.push_back({kMenu, std::move(inScript)});
+}
+
 const SeenFileDialog& ModalResponder::ExpectFileDialog(const UTF16String& inPath)
 {
     SeenFileDialog& seen = mFileDialogs.emplace_back();

@@ -19,6 +19,7 @@ public:
     void ExpectPlatformDialog(std::function<void(QWidget&)> inScript);
     const SeenMessageBox& ExpectMessageBox(int inAnswer);
     const SeenMenu& ExpectMenu(const UTF16String& inItemText);
+    void ExpectMenu(std::function<void(QWidget&)> inScript);
     const SeenFileDialog& ExpectFileDialog(const UTF16String& inPath);
 
 protected:

@@ -203,6 +203,16 @@ void UIDriver::TripleClickAt(UI_Node& inNode, const PointF& inPoint)
     Release();
 }
 
+void UIDriver::RightClickAt(UI_Node& inNode, const PointF& inPoint)
+{
+    if (QWidget& window = GetShownWindow(inNode); !QApplication::activeModalWidget())
+        window.activateWindow();
+    MoveTo(inNode, inPoint);
+    mInput->Press(kModifier_None, false, Qt::RightButton);
+    Settle();
+    Release();
+}
+
 void UIDriver::MoveTo(UI_Node& inNode, std::optional<PointF> inPoint)
 {
     const PointF point = inPoint.value_or(inNode.UI_GetBoundsF().Center());
@@ -262,8 +272,16 @@ void UIDriver::PressKey(KeyCode inKey, std::uint32_t inModifiers)
 
 void UIDriver::Type(const UTF16String& inText)
 {
-    for (const char16_t character : inText)
-        InputDevices::TypeCharacter(character);
+    const QString text = QString::fromStdU16String(inText);
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // A character outside the basic plane comes as one key that carries both its halves.
+        if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            InputDevices::SendKey(Qt::Key_unknown, Qt::NoModifier, text.mid(at, 2));
+            ++at;
+        } else {
+            InputDevices::TypeCharacter(text.at(at));
+        }
+    }
     Settle();
 }
 
@@ -324,6 +342,11 @@ const SeenMessageBox& UIDriver::ExpectMessageBox(int inAnswer)
 const SeenMenu& UIDriver::ExpectMenu(const UTF16String& inItemText)
 {
     return mResponder->ExpectMenu(inItemText);
+}
+
+void UIDriver::ExpectMenu(std::function<void(QWidget&)> inScript)
+{
+    mResponder->ExpectMenu(std::move(inScript));
 }
 
 const SeenFileDialog& UIDriver::ExpectFileDialog(const UTF16String& inPath)

@@ -138,6 +138,8 @@ public:
     void ClickAt(UI_Node& inNode, const PointF& inPoint, std::uint32_t inModifiers = 0);
     void DoubleClickAt(UI_Node& inNode, const PointF& inPoint);
     void TripleClickAt(UI_Node& inNode, const PointF& inPoint);
+    /// With the secondary button, which opens a context menu.
+    void RightClickAt(UI_Node& inNode, const PointF& inPoint);
     /// Moves the pointer there, with the primary button held when it is between Press and Release.
     void MoveTo(UI_Node& inNode, std::optional<PointF> inPoint = {});
     void Press(UI_Node& inNode, const PointF& inPoint, std::uint32_t inModifiers = 0);
@@ -169,6 +171,8 @@ public:
     const SeenMessageBox& ExpectMessageBox(int inAnswer = zkoui::dialogs::messagebox::kButton_OK);
     /// An empty text dismisses the menu.
     const SeenMenu& ExpectMenu(const UTF16String& inItemText);
+    /// inScript runs while the menu is open, and should close it or take it away.
+    void ExpectMenu(std::function<void(QWidget&)> inScript);
     /// An empty path cancels. The question before overwriting is a message box, to be expected after this.
     const SeenFileDialog& ExpectFileDialog(const UTF16String& inPath);
 
