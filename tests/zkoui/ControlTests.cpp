@@ -253,6 +253,25 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         mDriver.Type(u"Q");
         EXPECT_EQ(edit.GetText(), each.text) << each.route;
     }
+
+    // An input method's commit replaces a range around the cursor, and an end inside the face takes in all of it.
+    struct Commit {
+        int caret;
+        const char16_t* text;
+        int start;
+        int length;
+        const char16_t* result;
+    };
+    for (const Commit& each :
+         {Commit{3, u"", -1, 1, u"a"}, Commit{3, u"Q", -1, 0, u"aQ\U0001F600"}, Commit{1, u"Q", 1, 0, u"aQ\U0001F600"},
+          Commit{0, u"", 1, 1, u"a"}, Commit{3, u"Q", -2, 1, u"aQ"}, Commit{0, u"Q", 0, 2, u"Q"}}) {
+        edit.SetText(u"a\U0001F600");
+        mDriver.Click(edit);
+        edit.SetSelection(each.caret, each.caret);
+        InputDevices::Commit(QString::fromUtf16(each.text), each.start, each.length);
+        mDriver.Settle();
+        EXPECT_EQ(edit.GetText(), each.result) << each.caret << " " << each.start << " " << each.length;
+    }
 }
 
 TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)

@@ -75,14 +75,40 @@ protected:
         QLineEdit::keyPressEvent(ioEvent);
     }
 
-private:
-    /// The offset lies between the halves of a character.
-    bool Splits(int inOffset) const
+    /// An input method's commit replaces a range counted in UTF-16 units from the cursor, after the selection has
+    /// gone; an end of it inside a character takes in the whole character.
+    void inputMethodEvent(QInputMethodEvent* ioEvent) override
     {
-        const QString shown = text();
-        return inOffset > 0 && inOffset < shown.size() && shown.at(inOffset - 1).isHighSurrogate() &&
-               shown.at(inOffset).isLowSurrogate();
+        const int length = ioEvent->replacementLength();
+        if (echoMode() != Password || (ioEvent->replacementStart() == 0 && length == 0))
+            return QLineEdit::inputMethodEvent(ioEvent);
+        QString rest = text();
+        int base = cursorPosition();
+        if (hasSelectedText() &&
+            (!ioEvent->commitString().isEmpty() || length > 0 || !ioEvent->preeditString().isEmpty())) {
+            base = selectionStart();
+            rest.remove(base, selectionLength());
+        }
+        const int start = std::max(0, base + ioEvent->replacementStart());
+        const int from = Splits(rest, start) ? start - 1 : start;
+        const int to = length == 0 ? from : Splits(rest, start + length) ? start + length + 1 : start + length;
+        if (from == start && to == start + length)
+            return QLineEdit::inputMethodEvent(ioEvent);
+        QInputMethodEvent whole(ioEvent->preeditString(), ioEvent->attributes());
+        whole.setCommitString(ioEvent->commitString(), from - base, to - from);
+        QLineEdit::inputMethodEvent(&whole);
+        ioEvent->setAccepted(whole.isAccepted());
     }
+
+private:
+    /// The offset lies between the halves of a character of the text.
+    static bool Splits(const QString& inText, int inOffset)
+    {
+        return inOffset > 0 && inOffset < inText.size() && inText.at(inOffset - 1).isHighSurrogate() &&
+               inText.at(inOffset).isLowSurrogate();
+    }
+
+    bool Splits(int inOffset) const { return Splits(text(), inOffset); }
 
     /// The offset, or the one past the character it splits on the side of inWay.
     int Whole(int inOffset, int inWay) const { return Splits(inOffset) ? inOffset + inWay : inOffset; }
