@@ -22,4 +22,4 @@ extern "C" const char* __lsan_default_options()
 }
 ]=])
 add_library(vnt_leak_suppressions OBJECT ${CMAKE_CURRENT_BINARY_DIR}/LeakSuppressions.cpp)
-link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:vnt_leak_suppressions>)
+link_libraries($<BUILD_INTERFACE:$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:vnt_leak_suppressions>>)
