@@ -254,22 +254,37 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         EXPECT_EQ(edit.GetText(), each.text) << each.route;
     }
 
-    // An input method's commit replaces a range around the cursor, and an end inside the face takes in all of it.
+    // An input method's commit replaces a range around the cursor, and an end inside the face takes in all of it. The
+    // cursor and a selection that the commit leaves never stop inside the face either.
     struct Commit {
         int caret;
         const char16_t* text;
         int start;
         int length;
-        const char16_t* result;
+        int cursorAt;           ///< where the input method puts the cursor after the commit, or -1
+        const char16_t* result; ///< after a Q typed
     };
-    for (const Commit& each :
-         {Commit{3, u"", -1, 1, u"a"}, Commit{3, u"Q", -1, 0, u"aQ\U0001F600"}, Commit{1, u"Q", 1, 0, u"aQ\U0001F600"},
-          Commit{0, u"", 1, 1, u"a"}, Commit{3, u"Q", -2, 1, u"aQ"}, Commit{0, u"Q", 0, 2, u"Q"}}) {
+    const Commit commits[] = {
+        {3, u"", -1, 1, -1, u"aQ"},
+        {3, u"q", -1, 0, -1, u"aqQ\U0001F600"},
+        {1, u"q", 1, 0, -1, u"aqQ\U0001F600"},
+        {0, u"", 1, 1, -1, u"Qa"},
+        {3, u"q", -2, 1, -1, u"aqQ"},
+        {0, u"q", 0, 2, -1, u"qQ"},
+        {3, u"\U0001F600", 0, 1, -1, u"a\U0001F600Q"},
+        {1, u"\U0001F600", -1, 0, 1, u"\U0001F600Qa\U0001F600"},
+    };
+    for (const Commit& each : commits) {
         edit.SetText(u"a\U0001F600");
         mDriver.Click(edit);
         edit.SetSelection(each.caret, each.caret);
-        InputDevices::Commit(QString::fromUtf16(each.text), each.start, each.length);
-        mDriver.Settle();
+        QList<QInputMethodEvent::Attribute> attributes;
+        if (each.cursorAt >= 0)
+            attributes.append({QInputMethodEvent::Selection, each.cursorAt, 0});
+        QInputMethodEvent commit({}, attributes);
+        commit.setCommitString(QString::fromUtf16(each.text), each.start, each.length);
+        QCoreApplication::sendEvent(&line, &commit);
+        mDriver.Type(u"Q");
         EXPECT_EQ(edit.GetText(), each.result) << each.caret << " " << each.start << " " << each.length;
     }
 }

@@ -75,32 +75,49 @@ protected:
         QLineEdit::keyPressEvent(ioEvent);
     }
 
-    /// An input method's commit replaces a range counted in UTF-16 units from the cursor, after the selection has
-    /// gone; an end of it inside a character takes in the whole character.
     void inputMethodEvent(QInputMethodEvent* ioEvent) override
     {
-        const int length = ioEvent->replacementLength();
-        if (echoMode() != Password || (ioEvent->replacementStart() == 0 && length == 0))
+        if (echoMode() != Password)
             return QLineEdit::inputMethodEvent(ioEvent);
-        QString rest = text();
-        int base = cursorPosition();
-        if (hasSelectedText() &&
-            (!ioEvent->commitString().isEmpty() || length > 0 || !ioEvent->preeditString().isEmpty())) {
-            base = selectionStart();
-            rest.remove(base, selectionLength());
+        if (const auto range = WholeReplacement(*ioEvent)) {
+            QInputMethodEvent whole(ioEvent->preeditString(), ioEvent->attributes());
+            whole.setCommitString(ioEvent->commitString(), range->first, range->second);
+            QLineEdit::inputMethodEvent(&whole);
+            ioEvent->setAccepted(whole.isAccepted());
+        } else {
+            QLineEdit::inputMethodEvent(ioEvent);
         }
-        const int start = std::max(0, base + ioEvent->replacementStart());
-        const int from = Splits(rest, start) ? start - 1 : start;
-        const int to = length == 0 ? from : Splits(rest, start + length) ? start + length + 1 : start + length;
-        if (from == start && to == start + length)
-            return QLineEdit::inputMethodEvent(ioEvent);
-        QInputMethodEvent whole(ioEvent->preeditString(), ioEvent->attributes());
-        whole.setCommitString(ioEvent->commitString(), from - base, to - from);
-        QLineEdit::inputMethodEvent(&whole);
-        ioEvent->setAccepted(whole.isAccepted());
+        // Qt may leave a selection that the commit made, or the cursor, inside a character without telling of a move.
+        if (hasSelectedText() && (Splits(selectionStart()) || Splits(selectionEnd()))) {
+            const int from = Whole(selectionStart(), -1);
+            setSelection(from, Whole(selectionEnd(), 1) - from);
+        }
+        KeepCharactersWhole();
     }
 
 private:
+    /// A commit replaces a range counted in UTF-16 units from the cursor, after the selection has gone. Where an end of
+    /// it lies inside a character, the range that takes in the whole character, as a start and a length; else none.
+    std::optional<std::pair<int, int>> WholeReplacement(const QInputMethodEvent& inEvent) const
+    {
+        const int length = inEvent.replacementLength();
+        if (inEvent.replacementStart() == 0 && length == 0)
+            return std::nullopt;
+        QString rest = text();
+        int base = cursorPosition();
+        if (hasSelectedText() &&
+            (!inEvent.commitString().isEmpty() || length > 0 || !inEvent.preeditString().isEmpty())) {
+            base = selectionStart();
+            rest.remove(base, selectionLength());
+        }
+        const int start = std::max(0, base + inEvent.replacementStart());
+        const int from = Splits(rest, start) ? start - 1 : start;
+        const int to = length == 0 ? from : Splits(rest, start + length) ? start + length + 1 : start + length;
+        if (from == start && to == start + length)
+            return std::nullopt;
+        return std::pair(from - base, to - from);
+    }
+
     /// The offset lies between the halves of a character of the text.
     static bool Splits(const QString& inText, int inOffset)
     {
