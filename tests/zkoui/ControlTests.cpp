@@ -262,17 +262,20 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         int start;
         int length;
         int cursorAt;           ///< where the input method puts the cursor after the commit, or -1
+        bool selectsBack;       ///< Shift+Left after the commit, from the selection that the commit left
         const char16_t* result; ///< after a Q typed
     };
     const Commit commits[] = {
-        {3, u"", -1, 1, -1, u"aQ"},
-        {3, u"q", -1, 0, -1, u"aqQ\U0001F600"},
-        {1, u"q", 1, 0, -1, u"aqQ\U0001F600"},
-        {0, u"", 1, 1, -1, u"Qa"},
-        {3, u"q", -2, 1, -1, u"aqQ"},
-        {0, u"q", 0, 2, -1, u"qQ"},
-        {3, u"\U0001F600", 0, 1, -1, u"a\U0001F600Q"},
-        {1, u"\U0001F600", -1, 0, 1, u"\U0001F600Qa\U0001F600"},
+        {3, u"", -1, 1, -1, false, u"aQ"},
+        {3, u"q", -1, 0, -1, false, u"aqQ\U0001F600"},
+        {1, u"q", 1, 0, -1, false, u"aqQ\U0001F600"},
+        {0, u"", 1, 1, -1, false, u"Qa"},
+        {3, u"q", -2, 1, -1, false, u"aqQ"},
+        {0, u"q", 0, 2, -1, false, u"qQ"},
+        {3, u"\U0001F600", 0, 1, -1, false, u"a\U0001F600\U0001F600Q"},
+        {1, u"\U0001F600", -1, 0, 1, false, u"\U0001F600Qa\U0001F600"},
+        {3, u"", 0, 1, -1, true, u"aQ"},
+        {0, u"q", 5, 0, -1, false, u"qQa\U0001F600"},
     };
     for (const Commit& each : commits) {
         edit.SetText(u"a\U0001F600");
@@ -284,6 +287,8 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         QInputMethodEvent commit({}, attributes);
         commit.setCommitString(QString::fromUtf16(each.text), each.start, each.length);
         QCoreApplication::sendEvent(&line, &commit);
+        if (each.selectsBack)
+            mDriver.PressKey(kKey_Left, kShift);
         mDriver.Type(u"Q");
         EXPECT_EQ(edit.GetText(), each.result) << each.caret << " " << each.start << " " << each.length;
     }

@@ -98,6 +98,9 @@ protected:
 private:
     /// A commit replaces a range counted in UTF-16 units from the cursor, after the selection has gone. Where an end of
     /// it lies inside a character, the range that takes in the whole character, as a start and a length; else none.
+    /// An end beyond the text is taken as the edit of several lines takes it: it stays where the other end is. Qt's
+    /// line edit would remove nothing of such a range but leave it selected, ending beyond the text, where no later
+    /// move can be kept off the middle of a character.
     std::optional<std::pair<int, int>> WholeReplacement(const QInputMethodEvent& inEvent) const
     {
         const int length = inEvent.replacementLength();
@@ -110,10 +113,13 @@ private:
             base = selectionStart();
             rest.remove(base, selectionLength());
         }
-        const int start = std::max(0, base + inEvent.replacementStart());
+        const int size = static_cast<int>(rest.size());
+        const int asked = std::max(0, base + inEvent.replacementStart()); // where Qt would start
+        const int start = asked > size ? base : asked;
+        const int end = start + length > size ? start : start + length;
         const int from = Splits(rest, start) ? start - 1 : start;
-        const int to = length == 0 ? from : Splits(rest, start + length) ? start + length + 1 : start + length;
-        if (from == start && to == start + length)
+        const int to = end == start ? from : Splits(rest, end) ? end + 1 : end;
+        if (from == asked && to == asked + length)
             return std::nullopt;
         return std::pair(from - base, to - from);
     }
