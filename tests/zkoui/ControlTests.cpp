@@ -257,6 +257,7 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
     // An input method's commit replaces a range around the cursor, and an end inside the face takes in all of it. The
     // cursor and a selection that the commit leaves never stop inside the face either.
     struct Commit {
+        int anchor; ///< of the selection before the commit
         int caret;
         const char16_t* text;
         int start;
@@ -266,21 +267,23 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         const char16_t* result; ///< after a Q typed
     };
     const Commit commits[] = {
-        {3, u"", -1, 1, -1, false, u"aQ"},
-        {3, u"q", -1, 0, -1, false, u"aqQ\U0001F600"},
-        {1, u"q", 1, 0, -1, false, u"aqQ\U0001F600"},
-        {0, u"", 1, 1, -1, false, u"Qa"},
-        {3, u"q", -2, 1, -1, false, u"aqQ"},
-        {0, u"q", 0, 2, -1, false, u"qQ"},
-        {3, u"\U0001F600", 0, 1, -1, false, u"a\U0001F600\U0001F600Q"},
-        {1, u"\U0001F600", -1, 0, 1, false, u"\U0001F600Qa\U0001F600"},
-        {3, u"", 0, 1, -1, true, u"aQ"},
-        {0, u"q", 5, 0, -1, false, u"qQa\U0001F600"},
+        {3, 3, u"", -1, 1, -1, false, u"aQ"},
+        {3, 3, u"q", -1, 0, -1, false, u"aqQ\U0001F600"},
+        {1, 1, u"q", 1, 0, -1, false, u"aqQ\U0001F600"},
+        {0, 0, u"", 1, 1, -1, false, u"Qa"},
+        {3, 3, u"q", -2, 1, -1, false, u"aqQ"},
+        {0, 0, u"q", 0, 2, -1, false, u"qQ"},
+        {3, 3, u"\U0001F600", 0, 1, -1, false, u"a\U0001F600\U0001F600Q"},
+        {1, 1, u"\U0001F600", -1, 0, 1, false, u"\U0001F600Qa\U0001F600"},
+        {3, 3, u"", 0, 1, -1, true, u"aQ"},
+        {0, 0, u"q", 5, 0, -1, false, u"qQa\U0001F600"},
+        {0, 0, u"", 5, 2, -1, false, u"Qa\U0001F600"},
+        {0, 1, u"", 0, 5, -1, true, u"Q\U0001F600"},
     };
     for (const Commit& each : commits) {
         edit.SetText(u"a\U0001F600");
         mDriver.Click(edit);
-        edit.SetSelection(each.caret, each.caret);
+        edit.SetSelection(each.anchor, each.caret);
         QList<QInputMethodEvent::Attribute> attributes;
         if (each.cursorAt >= 0)
             attributes.append({QInputMethodEvent::Selection, each.cursorAt, 0});

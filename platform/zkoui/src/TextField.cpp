@@ -80,6 +80,9 @@ protected:
         if (echoMode() != Password)
             return QLineEdit::inputMethodEvent(ioEvent);
         if (const auto range = WholeReplacement(*ioEvent)) {
+            // A commit that replaces something takes the selection away first; one that no longer does would not.
+            if (range->second == 0 && ioEvent->commitString().isEmpty() && hasSelectedText())
+                del();
             QInputMethodEvent whole(ioEvent->preeditString(), ioEvent->attributes());
             whole.setCommitString(ioEvent->commitString(), range->first, range->second);
             QLineEdit::inputMethodEvent(&whole);
@@ -98,9 +101,9 @@ protected:
 private:
     /// A commit replaces a range counted in UTF-16 units from the cursor, after the selection has gone. Where an end of
     /// it lies inside a character, the range that takes in the whole character, as a start and a length; else none.
-    /// An end beyond the text is taken as the edit of several lines takes it: it stays where the other end is. Qt's
-    /// line edit would remove nothing of such a range but leave it selected, ending beyond the text, where no later
-    /// move can be kept off the middle of a character.
+    /// A range that runs beyond the text replaces nothing, and one that starts beyond it puts the commit at the cursor,
+    /// as Qt's line edit takes them as far as the text goes; but it would leave such a range selected beyond the text,
+    /// where no later move can be kept off the middle of a character, and pad a start beyond the text with spaces.
     std::optional<std::pair<int, int>> WholeReplacement(const QInputMethodEvent& inEvent) const
     {
         const int length = inEvent.replacementLength();
@@ -116,7 +119,7 @@ private:
         const int size = static_cast<int>(rest.size());
         const int asked = std::max(0, base + inEvent.replacementStart()); // where Qt would start
         const int start = asked > size ? base : asked;
-        const int end = start + length > size ? start : start + length;
+        const int end = asked > size || start + length > size ? start : start + length;
         const int from = Splits(rest, start) ? start - 1 : start;
         const int to = end == start ? from : Splits(rest, end) ? end + 1 : end;
         if (from == asked && to == asked + length)
