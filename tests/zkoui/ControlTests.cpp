@@ -279,6 +279,7 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         {0, 0, u"q", 5, 0, -1, false, u"qQa\U0001F600"},
         {0, 0, u"", 5, 2, -1, false, u"Qa\U0001F600"},
         {0, 1, u"", 0, 5, -1, true, u"Q\U0001F600"},
+        {0, 1, u"", 1, 0, -1, true, u"Qa\U0001F600"},
     };
     for (const Commit& each : commits) {
         edit.SetText(u"a\U0001F600");

@@ -81,7 +81,8 @@ protected:
             return QLineEdit::inputMethodEvent(ioEvent);
         if (const auto range = WholeReplacement(*ioEvent)) {
             // A commit that replaces something takes the selection away first; one that no longer does would not.
-            if (range->second == 0 && ioEvent->commitString().isEmpty() && hasSelectedText())
+            if (ioEvent->replacementLength() > 0 && range->second == 0 && ioEvent->commitString().isEmpty() &&
+                hasSelectedText())
                 del();
             QInputMethodEvent whole(ioEvent->preeditString(), ioEvent->attributes());
             whole.setCommitString(ioEvent->commitString(), range->first, range->second);
