@@ -14,6 +14,13 @@ namespace zkoui::controls {
 
 namespace {
 
+/// A character outside the basic plane begins at the offset: its two halves are the text's there.
+bool StartsPair(const QString& inText, qsizetype inOffset)
+{
+    return inOffset >= 0 && inOffset + 1 < inText.size() && inText.at(inOffset).isHighSurrogate() &&
+           inText.at(inOffset + 1).isLowSurrogate();
+}
+
 template <typename Widget>
 class FieldPeer : public ui::PeerOf<Widget>, public TextField {
 protected:
@@ -129,11 +136,7 @@ private:
     }
 
     /// The offset lies between the halves of a character of the text.
-    static bool Splits(const QString& inText, int inOffset)
-    {
-        return inOffset > 0 && inOffset < inText.size() && inText.at(inOffset - 1).isHighSurrogate() &&
-               inText.at(inOffset).isLowSurrogate();
-    }
+    static bool Splits(const QString& inText, int inOffset) { return StartsPair(inText, inOffset - 1); }
 
     bool Splits(int inOffset) const { return Splits(text(), inOffset); }
 
@@ -497,8 +500,7 @@ private:
         const Qt::KeyboardModifiers modifiers = inEvent.modifiers();
         if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
             return {};
-        const bool types = first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-                           (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ||
+        const bool types = first.isPrint() || first.category() == QChar::Other_PrivateUse || StartsPair(text, 0) ||
                            (first == u'\t' && !tabChangesFocus());
         return types ? text : QString();
     }
@@ -507,8 +509,7 @@ private:
     {
         int count = 0;
         for (qsizetype at = 0; at < inText.size(); ++count)
-            at +=
-                inText.at(at).isHighSurrogate() && at + 1 < inText.size() && inText.at(at + 1).isLowSurrogate() ? 2 : 1;
+            at += StartsPair(inText, at) ? 2 : 1;
         return count;
     }
 
@@ -517,8 +518,7 @@ private:
     {
         qsizetype at = 0;
         for (int count = 0; count < inCharacter && at < inText.size(); ++count)
-            at +=
-                inText.at(at).isHighSurrogate() && at + 1 < inText.size() && inText.at(at + 1).isLowSurrogate() ? 2 : 1;
+            at += StartsPair(inText, at) ? 2 : 1;
         return at;
     }
 
