@@ -29,6 +29,17 @@ namespace {
 
 class ControlTest : public ToolkitTest {
 protected:
+    /// A masked edit of several lines that holds "secret" and has the focus, with "xy" on the clipboard.
+    UI_TextEdit& AddFocusedSecret()
+    {
+        auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+        edit.SetPasswordMode(true);
+        edit.SetText(u"secret");
+        mDriver.Click(edit);
+        QApplication::clipboard()->setText(QStringLiteral("xy"));
+        return edit;
+    }
+
     UI_HotTextNumber& AddNumber()
     {
         auto& number = Watch(Add<UI_HotTextNumber>({100, 10, 60, 17}));
@@ -333,12 +344,8 @@ TEST_F(ControlTest, NothingOfAMaskedTextOfSeveralLinesLeavesItNotEvenItsBullets)
 {
     // Bullets that left would come back in as characters of the text, looking just like the ones they replace. So
     // copying, cutting and dragging out change nothing, as in a one-line password edit.
-    auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
-    edit.SetPasswordMode(true);
-    edit.SetText(u"secret");
-    mDriver.Click(edit);
+    auto& edit = AddFocusedSecret();
     QClipboard& clipboard = *QApplication::clipboard();
-    clipboard.setText(QStringLiteral("xy"));
     if (clipboard.supportsSelection())
         clipboard.setText(QStringLiteral("held"), QClipboard::Selection);
     edit.SetSelection(0, 3);
@@ -474,12 +481,8 @@ TEST_F(ControlTest, AMaskedTextOfSeveralLinesTakesAnInputMethodsCommitAsThePlain
 
 TEST_F(ControlTest, TheMenuOfAMaskedTextOfSeveralLinesLetsNothingOutAndGoesOnceWithTheEditOrItsWindow)
 {
-    auto& edit = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
-    edit.SetPasswordMode(true);
-    edit.SetText(u"secret");
-    mDriver.Click(edit);
+    auto& edit = AddFocusedSecret();
     QClipboard& clipboard = *QApplication::clipboard();
-    clipboard.setText(QStringLiteral("xy"));
     edit.SetSelection(0, 3);
     const SeenMenu& menu = mDriver.ExpectMenu(u"Delete");
     mDriver.RightClickAt(edit, {20, 12});
