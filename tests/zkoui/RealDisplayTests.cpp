@@ -8,8 +8,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <map>
+#include <optional>
 
 namespace test {
 namespace {
@@ -18,6 +20,8 @@ using testing::Contains;
 using testing::Not;
 
 constexpr int kAnswerMs = 10'000;
+constexpr int kSettleMs = 3'000;
+constexpr int kPollMs = 50;
 
 /// The window of three edits, started on the display and followed through what it writes.
 class EditWindow {
@@ -26,7 +30,7 @@ public:
     {
         mProcess.setProcessEnvironment(inDisplay.GetEnvironment());
         mProcess.start(VNT_EDIT_WINDOW_PROGRAM, QStringList());
-        for (const char* name : {"Notes", "Secret", "Line"}) {
+        for (const char* name : {"Notes", "Secret", "Line", "Panel"}) {
             const QStringList words = NextLine().split(' ');
             if (words.size() != 5 || words[0] != QLatin1String(name))
                 throw std::runtime_error("the window did not come up");
@@ -73,6 +77,50 @@ public:
         return false;
     }
 
+    /// Every edit's text as the window holds it now, by name, with a line break as \n; none when it does not answer.
+    std::map<std::string, std::string> GetTexts()
+    {
+        mProcess.write("texts\n");
+        std::map<std::string, std::string> texts;
+        for (const QDeadlineTimer deadline(kAnswerMs); texts.size() < mAreas.size() && !deadline.hasExpired();) {
+            if (!mProcess.canReadLine() && !mProcess.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                break;
+            while (mProcess.canReadLine()) {
+                const QString line = Take();
+                if (line.startsWith(u"text "))
+                    texts[line.mid(5).section(u'=', 0, 0).toStdString()] = line.section(u'=', 1).toStdString();
+            }
+        }
+        return texts;
+    }
+
+    /// The texts once they are as expected, or as they are when the window has had time enough to get there: what
+    /// the window system delivers may still be on its way when the window reads the question.
+    std::map<std::string, std::string> GetTexts(const std::map<std::string, std::string>& inExpected)
+    {
+        std::map<std::string, std::string> texts = GetTexts();
+        for (const QDeadlineTimer deadline(kSettleMs); texts != inExpected && !deadline.hasExpired();
+             QThread::msleep(kPollMs))
+            texts = GetTexts();
+        return texts;
+    }
+
+    /// A point on the screen a few pixels inside an edge of the edit's text area, on a selected character, once
+    /// there is one.
+    std::optional<QPoint> NearEdge(const char* inEdit, const char* inEdge)
+    {
+        for (const QDeadlineTimer deadline(kSettleMs); !deadline.hasExpired(); QThread::msleep(kPollMs)) {
+            mProcess.write(QByteArray("near ") + inEdit + ' ' + inEdge + '\n');
+            const QStringList words = NextAnswer(u"near").split(u' ');
+            if (words.size() == 3)
+                return mOrigin + QPoint(words[1].toInt(), words[2].toInt());
+        }
+        return std::nullopt;
+    }
+
+    /// The edit's text area on the screen.
+    QRect Area(const char* inEdit) const { return mAreas.at(inEdit).translated(mOrigin); }
+
     /// What Qt and the toolkit remarked on standard error.
     std::string TakeRemarks() { return mProcess.readAllStandardError().toStdString(); }
 
@@ -88,6 +136,19 @@ public:
     }
 
 private:
+    /// The next line that starts with the word inWord; empty when none comes.
+    QString NextAnswer(QStringView inWord)
+    {
+        for (const QDeadlineTimer deadline(kAnswerMs); !deadline.hasExpired();) {
+            if (!mProcess.canReadLine() && !mProcess.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+                break;
+            while (mProcess.canReadLine())
+                if (const QString& line = Take(); line.section(u' ', 0, 0) == inWord)
+                    return line;
+        }
+        return {};
+    }
+
     QString NextLine()
     {
         while (!mProcess.canReadLine() && mProcess.waitForReadyRead(kAnswerMs)) {
@@ -129,59 +190,162 @@ QStringList Glide(const QPoint& inFrom, const QPoint& inTo, int inSteps, double 
     return commands;
 }
 
-/// After a click in Line and a key, Line finishes a change with what was typed: the window answers.
+/// After a click in Line and keys that replace its text, Line finishes a change with what was typed: the window
+/// answers.
 void ExpectAnswer(EditWindow& ioWindow, const QString& inTyped, const std::string& inRoute)
 {
     const QPoint line = ioWindow.Middle("Line");
-    ioWindow.Drive(MoveTo(line) + QStringList{"click", "1"} + Type(inTyped) + QStringList{"key", "Return"});
+    ioWindow.Drive(MoveTo(line) + QStringList{"click", "1", "key", "ctrl+a"} + Type(inTyped) +
+                   QStringList{"key", "Return"});
     EXPECT_TRUE(ioWindow.WaitFor("Line=" + inTyped)) << inRoute << ": the window no longer answers";
 }
 
-TEST(RealDisplay, ADragOutOfAnEditOfSeveralLinesEndsWhereTheButtonIsLetGo)
+/// Lines of text, joined by line breaks.
+QString Lines(int inCount, const QString& inLine)
 {
-    const RealDisplay display;
-    struct Route {
-        const char* name;
-        QPoint first;  ///< where the pointer goes before it pauses, from the press
-        double pause;  ///< seconds
-        bool outside;  ///< whether the button is let go outside the window, or else over Secret
-        QPoint target; ///< where over Secret, from its middle
-        int steps;
-        double gap;  ///< seconds between steps
-        bool cancel; ///< Escape before the button is let go, and some more moves
-    };
-    // The first line of Notes is a few pixels below the top of its text area, so the pointer can leave the area
-    // before it has moved far enough to start a drag: the edit then scrolls by a timer of its own, as if to extend a
+    QStringList lines;
+    for (int line = 1; line <= inCount; ++line)
+        lines << inLine + QString::number(line);
+    return lines.join(u'\n');
+}
+
+/// A text as the window writes it.
+std::string Written(const QString& inText)
+{
+    return QString(inText).replace(u'\n', QStringLiteral("\\n")).toStdString();
+}
+
+/// An edge of an edit's text area, and two texts that reach it: one that shows whole or nearly, and one that scrolls
+/// far past the edit.
+struct Edge {
+    const char* name;
+    QPoint out; ///< the way out through it
+    QString shown;
+    QString scrolling;
+};
+
+const Edge kEdges[] = {
+    {"top", {0, -1}, QStringLiteral("ab"), Lines(25, QStringLiteral("ab"))},
+    {"bottom", {0, 1}, QStringLiteral("ab\ncd\nef\ngh"), Lines(25, QStringLiteral("ab"))},
+    {"left", {-1, 0}, QStringLiteral("ab"), Lines(25, QStringLiteral("ab"))},
+    // A line that wraps ends short of the edge by as much as a character: narrow ones reach it.
+    {"right", {1, 0}, QString(150, u'l'), Lines(12, QString(150, u'l'))},
+};
+
+/// An edit of several lines that a drag starts from, with the edits beside it that a drag may end on.
+struct Source {
+    const char* edit;
+    bool drags; ///< false for a masked edit, from which nothing may leave
+    const char* neighbours[2];
+};
+
+const Source kSources[] = {
+    {"Notes", true, {"Line", "Secret"}},
+    {"Panel", true, {"Line", "Secret"}},
+    {"Secret", false, {"Line", "Notes"}},
+};
+
+void PrintTo(const Edge& inEdge, std::ostream* outStream)
+{
+    *outStream << inEdge.name;
+}
+
+void PrintTo(const Source& inSource, std::ostream* outStream)
+{
+    *outStream << inSource.edit;
+}
+
+class DragOut : public testing::TestWithParam<std::tuple<Source, Edge>> {};
+
+TEST_P(DragOut, EndsWhereTheButtonIsLetGoAndTheWindowAnswers)
+{
+    const auto& [source, edge] = GetParam();
+    // Pressed on the selection a few pixels from the edge, the pointer leaves the text area before it has moved far
+    // enough to start a drag, and waits there: Qt's edit would scroll by a timer of its own, as if to extend a
     // selection, while the button is held.
-    const Route routes[] = {
-        {"over Secret after a pause above the text", {0, -8}, 0.3, false, {}, 5, 0, false},
-        {"outside the window after a pause above the text", {0, -8}, 0.3, true, {}, 5, 0.03, false},
-        {"over Secret without a pause", {0, -8}, 0, false, {}, 5, 0, false},
-        {"slowly and nearly straight down to Secret", {0, -8}, 0.1, false, {-130, 0}, 20, 0.05, false},
-        {"over Secret, the first move past the drag distance", {0, 30}, 0, false, {}, 5, 0.03, false},
-        {"cancelled over Secret, then let go there", {0, -8}, 0.3, false, {}, 5, 0.03, true},
+    struct Route {
+        bool scrolling; ///< the text scrolls far past the edit
+        double pause;   ///< seconds, just outside the text
+        int target;     ///< a neighbour's index, or -1 for outside the window
     };
+    const Route routes[] = {
+        {false, 0.1, 0}, {false, 0.3, -1}, {true, 0.1, -1}, {true, 0.3, 1}, {false, 0, 1},
+    };
+    const RealDisplay display;
     for (const Route& route : routes) {
+        const QString text = route.scrolling ? edge.scrolling : edge.shown;
+        const std::string name = std::string(source.edit) + " through the " + edge.name +
+                                 (route.scrolling ? ", scrolling" : "") + ", pause " + std::to_string(route.pause) +
+                                 " s, to " + (route.target < 0 ? "outside" : source.neighbours[route.target]);
         EditWindow window(display);
-        const QPoint press = window.At("Notes", 8, 7);
-        const QPoint first = press + route.first;
-        const QPoint target = route.outside
+        window.Drive(MoveTo(window.Middle(source.edit)) + QStringList{"click", "1"});
+        // xdotool's "type" takes all that follows as its text, so each line goes on its own.
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            if (line > 0)
+                window.Drive({"key", "Return"});
+            window.Drive({"type", "--delay", "1", lines[line]});
+        }
+        window.Drive({"key", "ctrl+a", "sleep", "0.2"});
+        const QRect area = window.Area(source.edit);
+        // A masked edit has one line of bullets, which need not reach the edge; a press just inside it selects there.
+        const QPoint inside =
+            area.center() + QPoint(edge.out.x() * (area.width() / 2 - 4), edge.out.y() * (area.height() / 2 - 4));
+        const std::optional<QPoint> press = source.drags ? window.NearEdge(source.edit, edge.name)
+                                                         : window.NearEdge(source.edit, edge.name).value_or(inside);
+        ASSERT_TRUE(press) << name << ": no selected text near the edge";
+        // Three pixels past the edge: at most ten from the press, where a drag starts past ten.
+        const QPoint outside = edge.out.y() < 0   ? QPoint(press->x(), area.top() - 3)
+                               : edge.out.y() > 0 ? QPoint(press->x(), area.bottom() + 3)
+                               : edge.out.x() < 0 ? QPoint(area.left() - 3, press->y())
+                                                  : QPoint(area.right() + 3, press->y());
+        const QPoint target = route.target < 0
                                   ? QPoint(1200, 1000) // the screen is 1280 x 1024, the window at its top left
-                                  : window.Middle("Secret") + route.target;
-        window.Drive(MoveTo(window.Middle("Notes")) + QStringList{"click", "1", "key", "ctrl+a"} + Type("ab") +
-                     QStringList{"key", "ctrl+a", "sleep", "0.1"} + MoveTo(press) +
-                     QStringList{"mousedown", "1", "sleep", "0.1"} + MoveTo(first) +
-                     QStringList{"sleep", QString::number(route.pause)} + Glide(first, target, route.steps, route.gap) +
-                     (route.cancel ? QStringList{"key", "Escape"} + Glide(target, target + QPoint(40, 0), 3, 0.03)
-                                   : QStringList()) +
+                                  : window.Middle(source.neighbours[route.target]);
+        window.Drive(MoveTo(*press) + QStringList{"mousedown", "1", "sleep", "0.1"} + MoveTo(outside) +
+                     QStringList{"sleep", QString::number(route.pause)} + Glide(outside, target, 5, 0.03) +
                      QStringList{"sleep", "0.1", "mouseup", "1", "sleep", "0.3"});
-        ExpectAnswer(window, "ok", route.name);
-        const std::vector<std::string> lines = window.TakeLines();
-        if (route.outside || route.cancel)
-            EXPECT_THAT(lines, Not(Contains(testing::StartsWith("Secret=")))) << route.name;
-        else
-            EXPECT_THAT(lines, Contains("Secret=ab")) << route.name;
-        EXPECT_THAT(window.TakeRemarks(), Not(testing::HasSubstr("QDragManager::drag"))) << route.name;
+
+        std::map<std::string, std::string> expected{{"Notes", ""}, {"Secret", ""}, {"Line", ""}, {"Panel", ""}};
+        const bool moves = source.drags && route.target >= 0;
+        expected[source.edit] = moves ? "" : Written(text);
+        if (moves)
+            expected[source.neighbours[route.target]] = Written(text);
+        EXPECT_EQ(window.GetTexts(expected), expected) << name;
+        ExpectAnswer(window, "ok", name);
+        EXPECT_THAT(window.TakeRemarks(), Not(testing::HasSubstr("QDragManager::drag"))) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealDisplay, DragOut, testing::Combine(testing::ValuesIn(kSources), testing::ValuesIn(kEdges)),
+                         [](const testing::TestParamInfo<DragOut::ParamType>& inInfo) {
+                             return std::string(std::get<0>(inInfo.param).edit) + "_" + std::get<1>(inInfo.param).name;
+                         });
+
+TEST(RealDisplay, APasteWithNothingToPasteLeavesTheEditAsItWasAndTheWindowLivesOn)
+{
+    // The display is new, so nobody holds its clipboard or its selection; each window goes before the next starts.
+    const RealDisplay display;
+    struct Way {
+        const char* name;
+        QStringList commands;
+    };
+    const Way ways[] = {
+        {"Ctrl+V", {"key", "ctrl+v"}},
+        {"Shift+Insert", {"key", "shift+Insert"}},
+        {"the middle button", {"click", "2"}},
+    };
+    for (const char* edit : {"Notes", "Secret", "Panel", "Line"}) {
+        for (const Way& way : ways) {
+            const std::string name = std::string(edit) + ", " + way.name;
+            EditWindow window(display);
+            window.Drive(MoveTo(window.Middle(edit)) + QStringList{"click", "1"} + Type("hello") + way.commands +
+                         QStringList{"sleep", "0.2"});
+            std::map<std::string, std::string> expected{{"Notes", ""}, {"Secret", ""}, {"Line", ""}, {"Panel", ""}};
+            expected[edit] = "hello";
+            EXPECT_EQ(window.GetTexts(expected), expected) << name;
+            ExpectAnswer(window, "ok", name);
+        }
     }
 }
 

@@ -103,7 +103,7 @@ void MetadataPanel::accept()
     QDialog::accept();
 }
 
-MetadataPanel::Editor MetadataPanel::MakeEditor(const PanelField& inField, const QString& inText)
+MetadataPanel::Editor MetadataPanel::MakeEditor(const PanelField& inField, const QString& inText) const
 {
     if (*inField.choices != '\0') {
         auto* choice = new QComboBox;
@@ -116,7 +116,8 @@ MetadataPanel::Editor MetadataPanel::MakeEditor(const PanelField& inField, const
     }
 
     if (inField.lines > 1) {
-        auto* box = new QPlainTextEdit(inText);
+        // The toolkit's edit: Qt's own can be set dragging without end, and dies of a paste from an empty clipboard.
+        QPlainTextEdit* box = mToolkit.NewTextEdit(inText);
         box->setTabChangesFocus(true);
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         policy.setVerticalStretch(inField.lines);

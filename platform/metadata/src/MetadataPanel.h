@@ -2,6 +2,8 @@
 
 #include "PanelFields.h"
 
+#include <zkoui/Application.h>
+
 #include <QDialog>
 
 #include <functional>
@@ -33,11 +35,12 @@ private:
         bool IsEdited() const { return text() != initialText; }
     };
 
-    static Editor MakeEditor(const PanelField& inField, const QString& inText);
+    Editor MakeEditor(const PanelField& inField, const QString& inText) const;
     QWidget* MakeFormPage(PanelNumber inPage);
     QWidget* MakeListPage();
     void FillList(QTreeWidget& ioList) const;
 
+    const zkoui::Application mToolkit;
     CorvaneXMP::Packet mPacket;
     std::vector<Editor> mEditors;
     QTabWidget* mTabs;

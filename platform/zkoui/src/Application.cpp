@@ -1,8 +1,10 @@
 #include <zkoui/Application.h>
 
+#include "OwnedTextEdit.h"
 #include "Toolkit.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 
 namespace zkoui {
 
@@ -22,6 +24,11 @@ void Application::WhenNextDialogIsUp(std::function<void(ui::OS_Dialog&)> inActio
 void Application::ApplyTheme(QWidget& ioWindow) const
 {
     mToolkit->ApplyWindowTheme(ioWindow);
+}
+
+QPlainTextEdit* Application::NewTextEdit(const QString& inText) const
+{
+    return new ui::OwnedTextEdit<QPlainTextEdit>(inText);
 }
 
 } // namespace zkoui

@@ -22,7 +22,7 @@ constexpr double kTallestText = 2.0 / 3.0;
 
 } // namespace
 
-MessageText::MessageText(const QString& inText, QWidget* inParent) : QTextEdit(inParent)
+MessageText::MessageText(const QString& inText, QWidget* inParent) : OwnedTextEdit(inParent)
 {
     setReadOnly(true);
     setFrameShape(QFrame::NoFrame);

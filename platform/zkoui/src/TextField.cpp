@@ -1,5 +1,7 @@
 #include "TextField.h"
 
+#include "OwnedTextEdit.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -174,7 +176,7 @@ private:
 /// the bullets are drawn again. Nothing leaves the edit: not the text, and not the bullets either, which pasted or
 /// dropped back would replace characters of the text unseen. So copy, cut, a drag out and the window system's
 /// selection are left as they were, as a one-line password edit leaves them.
-class MultilineField final : public FieldPeer<QPlainTextEdit> {
+class MultilineField final : public FieldPeer<ui::OwnedTextEdit<QPlainTextEdit>> {
 public:
     MultilineField()
     {
@@ -306,12 +308,12 @@ protected:
     }
 
     /// Pasting, also with the middle button.
-    void insertFromMimeData(const QMimeData* inSource) override
+    void InsertText(const QString& inText) override
     {
         if (!mSecret)
-            return QPlainTextEdit::insertFromMimeData(inSource);
+            return OwnedTextEdit::InsertText(inText);
         const QTextCursor cursor = textCursor();
-        Replace(cursor.selectionStart(), cursor.selectionEnd(), inSource->text());
+        Replace(cursor.selectionStart(), cursor.selectionEnd(), inText);
     }
 
     void dropEvent(QDropEvent* ioEvent) override
@@ -322,7 +324,7 @@ protected:
         // apart from the bullets. The drop is ended as a leave, which takes away the drop caret and the scrolling.
         QDragLeaveEvent leave;
         QPlainTextEdit::dragLeaveEvent(&leave);
-        if (isReadOnly() || !ioEvent->mimeData()->hasText()) {
+        if (isReadOnly() || !canInsertFromMimeData(ioEvent->mimeData())) {
             ioEvent->ignore();
             return;
         }
@@ -352,33 +354,7 @@ protected:
     /// Copying, cutting and dragging are caught before they get here; this is a last guard.
     QMimeData* createMimeDataFromSelection() const override
     {
-        if (mMovingPointer)
-            mDragging = true;
         return mSecret ? new QMimeData : QPlainTextEdit::createMimeDataFromSelection();
-    }
-
-    /// One press starts at most one drag. Once the pointer has left the text with the button held, Qt's edit scrolls
-    /// by a timer of its own, and each tick is a move as if the button were still held, also while the drag runs: such
-    /// a move would start a drag inside the drag, and the outer one would then never end. So no move reaches Qt's
-    /// handling while the drag runs.
-    void mouseMoveEvent(QMouseEvent* ioEvent) override
-    {
-        if (mDragging) {
-            ioEvent->accept();
-            return;
-        }
-        mMovingPointer = true;
-        QPlainTextEdit::mouseMoveEvent(ioEvent);
-        mMovingPointer = false;
-        if (!std::exchange(mDragging, false))
-            return;
-        // The drag has taken the button's release. Qt's edit would go on as if the button were held, scrolling by its
-        // timer; it gets the release, which stops the timer, and the cursor stays where the drag left it.
-        const QTextCursor kept = textCursor();
-        QMouseEvent release(QEvent::MouseButtonRelease, ioEvent->position(), ioEvent->scenePosition(),
-                            ioEvent->globalPosition(), Qt::LeftButton, Qt::NoButton, ioEvent->modifiers());
-        QPlainTextEdit::mouseReleaseEvent(&release);
-        setTextCursor(kept);
     }
 
 private:
@@ -608,8 +584,6 @@ private:
     std::optional<QString> mSecret;                          ///< the text while it is masked
     bool mApplying = false;                                  ///< the document is being changed here, from the text
     bool mStale = false;                                     ///< the bullets no longer stand for the text
-    bool mMovingPointer = false;                             ///< within Qt's handling of a move of the pointer
-    mutable bool mDragging = false;                          ///< that move started a drag, which runs
     std::optional<std::pair<quint64, QPointF>> mDoubleClick; ///< when and where the last press was a double click
 };
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QPlainTextEdit;
+class QString;
 class QWidget;
 
 namespace zkoui {
@@ -28,6 +30,10 @@ public:
 
     /// Gives a finished window that was made outside the toolkit the toolkit's look.
     void ApplyTheme(QWidget& ioWindow) const;
+
+    /// An edit of several lines for a window made outside the toolkit, whose gestures and pastes the toolkit owns as it
+    /// owns those of its own edits. The caller owns it, or the widget it is put in.
+    QPlainTextEdit* NewTextEdit(const QString& inText) const;
 
 private:
     std::shared_ptr<Toolkit> mToolkit;
