@@ -1,6 +1,7 @@
 #include "InputDevices.h"
 #include "ToolkitTest.h"
 
+#include <zkoui/Application.h>
 #include <zkoui/OS_Window.h>
 #include <zkoui/UI_Checkbox.h>
 #include <zkoui/UI_HotTextNumber.h>
@@ -18,8 +19,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -545,6 +549,80 @@ TEST_F(ControlTest, TextDroppedOnAnEditWithoutTheFocusIsCommitted)
         EXPECT_EQ(edit.GetText(), u"new kept") << each.style << each.masked;
         EXPECT_THAT(TakeLog(), testing::MatchesRegex("bc+f!")) << each.style << each.masked;
         mContent.ChildRemove(&edit);
+    }
+}
+
+TEST_F(ControlTest, WhatComesIntoAnEditOfSeveralLinesIsItsPlainTextOrNothing)
+{
+    // Data with no formats at all is what an empty clipboard gives; Qt's own edits take markup offered first as
+    // markup, and would leave "b" of "**b**".
+    const Application toolkit;
+    const std::unique_ptr<QPlainTextEdit> panel(toolkit.NewTextEdit({}));
+    auto& plain = Add<UI_TextEdit>({10, 10, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    auto& masked = Add<UI_TextEdit>({10, 80, 200, 60}, UI_TextEdit::kStyle_Multiline);
+    masked.SetPasswordMode(true);
+    struct Edit {
+        const char* name;
+        QPlainTextEdit& widget;
+        std::function<void(const char16_t*)> set;
+        std::function<QString()> text;
+    };
+    const auto toolkitEdit = [](const char* inName, UI_TextEdit& inEdit) {
+        return Edit{inName, static_cast<QPlainTextEdit&>(*inEdit.UI_GetPlatformView()),
+                    [&inEdit](const char16_t* inText) { inEdit.SetText(inText); },
+                    [&inEdit] { return QString::fromStdU16String(inEdit.GetText()); }};
+    };
+    const Edit edits[] = {toolkitEdit("plain", plain),
+                          toolkitEdit("masked", masked),
+                          {"panel", *panel,
+                           [&](const char16_t* inText) { panel->setPlainText(QString::fromUtf16(inText)); },
+                           [&] { return panel->toPlainText(); }}};
+    struct Data {
+        const char* name;
+        std::function<QMimeData*()> make;
+        QString added;
+    };
+    const Data data[] = {
+        {"nothing", [] { return new QMimeData; }, {}},
+        {"a picture",
+         [] {
+             auto* const picture = new QMimeData;
+             picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
+             return picture;
+         },
+         {}},
+        {"markup first",
+         [] {
+             auto* const markup = new QMimeData;
+             markup->setData(QStringLiteral("text/markdown"), "**b**");
+             markup->setText(QStringLiteral("**b**"));
+             return markup;
+         },
+         QStringLiteral("**b**")},
+    };
+    for (const Edit& edit : edits) {
+        for (const Data& each : data) {
+            for (const QKeySequence::StandardKey way : {QKeySequence::Paste, QKeySequence::UnknownKey}) {
+                edit.set(u"kept");
+                edit.widget.moveCursor(QTextCursor::End);
+                if (way == QKeySequence::Paste) {
+                    QApplication::clipboard()->setMimeData(each.make());
+                    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Paste)) {
+                        QKeyEvent press(QEvent::KeyPress, keys[0].key(), keys[0].keyboardModifiers());
+                        QCoreApplication::sendEvent(&edit.widget, &press);
+                    }
+                } else {
+                    const std::unique_ptr<QMimeData> dropped(each.make());
+                    InputDevices::Drop(*edit.widget.viewport(), {100, 50}, *dropped);
+                }
+                mDriver.Settle();
+                const int times = way == QKeySequence::Paste
+                                      ? static_cast<int>(QKeySequence::keyBindings(QKeySequence::Paste).size())
+                                      : 1;
+                EXPECT_EQ(edit.text(), "kept" + each.added.repeated(times))
+                    << edit.name << ", " << each.name << (way == QKeySequence::Paste ? ", pasted" : ", dropped");
+            }
+        }
     }
 }
 

@@ -64,16 +64,21 @@ Qt::DropAction InputDevices::Drop(QWidget& inTarget, const QPoint& inPoint, cons
 {
     QMimeData data;
     data.setText(inText);
+    return Drop(inTarget, inPoint, data);
+}
+
+Qt::DropAction InputDevices::Drop(QWidget& inTarget, const QPoint& inPoint, const QMimeData& inData)
+{
     const QPointer<QWidget> target = &inTarget;
     constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(inPoint, kActions, &inData, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(inPoint, kActions, &inData, Qt::LeftButton, Qt::NoModifier);
     if (target)
         QCoreApplication::sendEvent(target, &move);
     if (!target || !move.isAccepted())
         return Qt::IgnoreAction;
-    QDropEvent drop(inPoint, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(inPoint, kActions, &inData, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }

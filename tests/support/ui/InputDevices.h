@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
+class QMimeData;
+
 namespace test {
 
 /// A mouse and a keyboard. Their events enter where the window system's do, so Qt finds the widget, moves the focus
@@ -30,6 +32,7 @@ public:
     /// A drag from another program that ends over inTarget at inPoint, in inTarget's coordinates. Answers the action
     /// that the drop was accepted with, or Qt::IgnoreAction.
     static Qt::DropAction Drop(QWidget& inTarget, const QPoint& inPoint, const QString& inText);
+    static Qt::DropAction Drop(QWidget& inTarget, const QPoint& inPoint, const QMimeData& inData);
 
 private:
     void SendMouse(QEvent::Type inType, Qt::MouseButton inButton);
