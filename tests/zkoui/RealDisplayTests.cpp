@@ -105,12 +105,12 @@ public:
         return texts;
     }
 
-    /// A point on the screen a few pixels inside an edge of the edit's text area, on a selected character, once
-    /// there is one.
-    std::optional<QPoint> NearEdge(const char* inEdit, const char* inEdge)
+    /// A point on the screen inDepth pixels inside an edge of the edit's text area, or as close to that as there is,
+    /// on a selected character, once there is one.
+    std::optional<QPoint> NearEdge(const char* inEdit, const char* inEdge, int inDepth)
     {
         for (const QDeadlineTimer deadline(kSettleMs); !deadline.hasExpired(); QThread::msleep(kPollMs)) {
-            mProcess.write(QByteArray("near ") + inEdit + ' ' + inEdge + '\n');
+            mProcess.write(QByteArray("near ") + inEdit + ' ' + inEdge + ' ' + QByteArray::number(inDepth) + '\n');
             const QStringList words = NextAnswer(u"near").split(u' ');
             if (words.size() == 3)
                 return mOrigin + QPoint(words[1].toInt(), words[2].toInt());
@@ -265,18 +265,21 @@ TEST_P(DragOut, EndsWhereTheButtonIsLetGoAndTheWindowAnswers)
     // selection, while the button is held.
     struct Route {
         bool scrolling; ///< the text scrolls far past the edit
+        int depth;      ///< how far inside the edge the press is, in pixels; the pointer stops two pixels past it
         double pause;   ///< seconds, just outside the text
         int target;     ///< a neighbour's index, or -1 for outside the window
     };
     const Route routes[] = {
-        {false, 0.1, 0}, {false, 0.3, -1}, {true, 0.1, -1}, {true, 0.3, 1}, {false, 0, 1},
+        {false, 6, 0.3, 0}, {false, 6, 0.1, -1}, {false, 2, 0.3, -1},
+        {true, 6, 0.3, 1},  {true, 2, 0.1, -1},  {false, 6, 0, 1},
     };
     const RealDisplay display;
     for (const Route& route : routes) {
         const QString text = route.scrolling ? edge.scrolling : edge.shown;
-        const std::string name = std::string(source.edit) + " through the " + edge.name +
-                                 (route.scrolling ? ", scrolling" : "") + ", pause " + std::to_string(route.pause) +
-                                 " s, to " + (route.target < 0 ? "outside" : source.neighbours[route.target]);
+        const std::string name = std::string(source.edit) + " through the " + edge.name + ", from " +
+                                 std::to_string(route.depth) + " px inside" + (route.scrolling ? ", scrolling" : "") +
+                                 ", pause " + std::to_string(route.pause) + " s, to " +
+                                 (route.target < 0 ? "outside" : source.neighbours[route.target]);
         EditWindow window(display);
         window.Drive(MoveTo(window.Middle(source.edit)) + QStringList{"click", "1"});
         // xdotool's "type" takes all that follows as its text, so each line goes on its own.
@@ -291,14 +294,14 @@ TEST_P(DragOut, EndsWhereTheButtonIsLetGoAndTheWindowAnswers)
         // A masked edit has one line of bullets, which need not reach the edge; a press just inside it selects there.
         const QPoint inside =
             area.center() + QPoint(edge.out.x() * (area.width() / 2 - 4), edge.out.y() * (area.height() / 2 - 4));
-        const std::optional<QPoint> press = source.drags ? window.NearEdge(source.edit, edge.name)
-                                                         : window.NearEdge(source.edit, edge.name).value_or(inside);
+        const std::optional<QPoint> found = window.NearEdge(source.edit, edge.name, route.depth);
+        const std::optional<QPoint> press = source.drags ? found : found.value_or(inside);
         ASSERT_TRUE(press) << name << ": no selected text near the edge";
-        // Three pixels past the edge: at most ten from the press, where a drag starts past ten.
-        const QPoint outside = edge.out.y() < 0   ? QPoint(press->x(), area.top() - 3)
-                               : edge.out.y() > 0 ? QPoint(press->x(), area.bottom() + 3)
-                               : edge.out.x() < 0 ? QPoint(area.left() - 3, press->y())
-                                                  : QPoint(area.right() + 3, press->y());
+        // Two pixels past the edge: at most nine from the press, where a drag starts past ten.
+        const QPoint outside = edge.out.y() < 0   ? QPoint(press->x(), area.top() - 2)
+                               : edge.out.y() > 0 ? QPoint(press->x(), area.bottom() + 2)
+                               : edge.out.x() < 0 ? QPoint(area.left() - 2, press->y())
+                                                  : QPoint(area.right() + 2, press->y());
         const QPoint target = route.target < 0
                                   ? QPoint(1200, 1000) // the screen is 1280 x 1024, the window at its top left
                                   : window.Middle(source.neighbours[route.target]);

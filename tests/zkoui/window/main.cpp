@@ -6,8 +6,9 @@
 // - "selection=TEXT" each time the window system's selection changes, "selection lost" when nobody holds it.
 // Answers what it reads on standard input, a line each:
 // - "texts": "text NAME=TEXT" for every edit, as it holds it now;
-// - "near NAME EDGE" (EDGE top, bottom, left or right): "near X Y", a point of the edit's text area, in the window's
-//   coordinates, a few pixels from that edge, on a selected character that shows there; "near none" if there is none.
+// - "near NAME EDGE DEPTH" (EDGE top, bottom, left or right): "near X Y", a point of the edit's text area, in the
+//   window's coordinates, DEPTH pixels inside that edge or as close to that as there is, on a selected character that
+//   shows there; "near none" if there is none.
 #include <zkoui/Application.h>
 #include <zkoui/OS_Window.h>
 #include <zkoui/UI_TextEdit.h>
@@ -73,13 +74,16 @@ bool OnSelectedCharacter(const QPlainTextEdit& inEdit, const QPoint& inPoint)
     return false;
 }
 
-/// A point of the text area at most kNearEdge pixels inside inEdge, on a selected character, as close to the edge as
-/// there is one; none when there is no such point.
-std::optional<QPoint> NearEdge(const QPlainTextEdit& inEdit, const QString& inEdge)
+/// A point of the text area inDepth pixels inside inEdge, on a selected character; else one as close to that depth as
+/// there is, at most kNearEdge pixels inside; none when there is no such point.
+std::optional<QPoint> NearEdge(const QPlainTextEdit& inEdit, const QString& inEdge, int inDepth)
 {
     const QRect area = inEdit.viewport()->rect();
     const bool across = inEdge == u"top" || inEdge == u"bottom";
-    for (int depth = 1; depth <= kNearEdge; ++depth) {
+    for (int step = 0; step < 2 * kNearEdge; ++step) {
+        const int depth = inDepth + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+        if (depth < 1 || depth > kNearEdge)
+            continue;
         const int inset = inEdge == u"top"      ? depth
                           : inEdge == u"bottom" ? area.height() - 1 - depth
                           : inEdge == u"left"   ? depth
@@ -151,7 +155,7 @@ int main(int argc, char** argv)
                     Say("text " + name + "=" + text());
             } else if (words.value(0) == u"near" && editsOfLines.count(words.value(1)) != 0) {
                 const QPlainTextEdit& edit = *editsOfLines.at(words.value(1));
-                const std::optional<QPoint> point = NearEdge(edit, words.value(2));
+                const std::optional<QPoint> point = NearEdge(edit, words.value(2), words.value(3).toInt());
                 const QPoint inWindow = point ? edit.viewport()->mapTo(edit.window(), *point) : QPoint();
                 Say(point ? QStringLiteral("near %1 %2").arg(inWindow.x()).arg(inWindow.y())
                           : QStringLiteral("near none"));
