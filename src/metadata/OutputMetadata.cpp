@@ -1,5 +1,6 @@
 #include "OutputMetadata.h"
 
+#include "ErrorBox.h"
 #include "GRVClient.h"
 #include "MetafoldString.h"
 #include "ModuleInstance.h"
@@ -14,6 +15,7 @@ namespace VNT {
 namespace {
 
 using zkocore::utility::UTF16to8;
+using zkocore::utility::UTF8to16;
 
 void SetVideoProperties(TXMPMeta& ioPacket, const Kilnhouse::OutputInfo& inInfo)
 {
@@ -83,7 +85,9 @@ OutputMetadata::PanelResult OutputMetadata::RunPanel(const zkoui::ui::OS_Window&
     } catch (const GRV_T_NMT::CGRVError& error) {
         GRV_T_NMT::ReportGRVError(error.GetMessage());
         return kPacketUnchanged;
-    } catch (const XMP_Error&) {
+    } catch (const XMP_Error& error) {
+        // The host's packet was read, so the fault is ours; still, the user learns why the panel did not open.
+        VNTUI::ShowErrorBox(inParent, VNTUI::kGeneralCaption, UTF8to16(error.what()));
         return kPanelFailed;
     } catch (const std::exception&) {
         return kPacketUnchanged;
@@ -154,7 +158,10 @@ bool OutputMetadata::EditInPanel(const zkoui::ui::OS_Window& inParent)
     record.parentWindow = inParent.GetPlatformWindow(false);
 
     Dialog* made = nullptr;
-    if (MetafoldMake_Internal(&record, &made) != kStatusOK)
+    const Status status = MetafoldMake_Internal(&record, &made);
+    if (status == kStatusBadPacket)
+        throw XMP_Error(CorvaneXMP::kErrorBadXML, "The metadata panel cannot read the metadata.");
+    if (status != kStatusOK)
         return false;
     const std::unique_ptr<Dialog, decltype(&MetafoldDispose)> dialog(made, MetafoldDispose);
     for (const PanelNumber panel : {kPanelDescription, kPanelVideo, kPanelAudio, kPanelAllProperties})

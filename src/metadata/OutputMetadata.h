@@ -28,7 +28,8 @@ public:
     void EnsureInitialized();
 
     /// Runs the metadata panel on the model's packet, and stores the packet in the model when the user changed it.
-    /// A corrupt packet in the model raises XMP_Error and changes nothing.
+    /// A corrupt packet in the model raises XMP_Error and changes nothing. A packet that the panel cannot take, or
+    /// one that it gives back and cannot be read, is shown in a message box over inParent and changes nothing.
     PanelResult RunPanel(const zkoui::ui::OS_Window& inParent);
 
     /// Describes what the exporter will produce, and removes the properties of a medium that it will not.

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -126,7 +127,13 @@ void ReadXMP(std::string_view inBytes)
     }
     std::string text;
     packet.SerializeToBuffer(&text);
-    Require(valuesOf(TXMPMeta(text.data(), text.size())) == valuesOf(packet), "a packet keeps its values");
+    std::optional<TXMPMeta> again;
+    try {
+        again.emplace(text.data(), text.size());
+    } catch (const XMP_Error&) {
+    }
+    Require(again.has_value(), "a written packet can be read");
+    Require(valuesOf(*again) == valuesOf(packet), "a packet keeps its values");
 }
 
 void ReadCropProportions(std::string_view inBytes)

@@ -21,14 +21,30 @@ inline std::string PacketWith(const std::string& inProperties)
     return Rdf("<rdf:Description>" + inProperties + "</rdf:Description>");
 }
 
+/// Property names that the XML reader takes in an attribute but not in an element, the form that the writer gives
+/// every property, as the fuzzer found them: µ, ª and º, a letter newer than the reader's tables (U+0620), a letter
+/// outside the basic plane (U+10000), and µ after a first character that is fine.
+inline const std::string kNamesNoElementCanHave[] = {"t:µs", "t:ªs", "t:ºs", "t:ؠs", "t:𐀀s", "t:sµ"};
+
+/// The property in attribute form, the form in which the reader takes any of those names.
+inline std::string PacketWithAttribute(const std::string& inName, const std::string& inValue = "12")
+{
+    return Rdf("<rdf:Description " + inName + "='" + inValue + "'/>");
+}
+
 /// Every simple value of a packet by its path.
-inline Values ValuesOf(const std::string& inPacket)
+inline Values ValuesOf(const TXMPMeta& inPacket)
 {
     Values values;
-    TXMPIterator iterator{TXMPMeta(inPacket.data(), inPacket.size())};
+    TXMPIterator iterator{inPacket};
     for (std::string path, value; iterator.Next(nullptr, &path, &value);)
         values[path] = value;
     return values;
+}
+
+inline Values ValuesOf(const std::string& inPacket)
+{
+    return ValuesOf(TXMPMeta(inPacket.data(), inPacket.size()));
 }
 
 } // namespace test

@@ -259,18 +259,39 @@ TEST_F(Panel, AValueThatIsIncompleteOrCannotBeReadKeepsThePanelOpenOnWhatWasType
 
 TEST_F(Panel, ACorruptPacketEndsInAMessageBoxAndChangesNothing)
 {
+    std::vector<std::pair<std::string, std::string>> cases{{"<broken", "not well-formed"}};
+    for (const std::string& name : kNamesNoElementCanHave)
+        cases.emplace_back(PacketWithAttribute(name), '"' + name + '"');
     Start(u"AVI");
-    SetPacket("<broken");
     RunAdvanced([&] {
-        ExpectCommand();
-        const SeenMessageBox& box = mDriver.ExpectMessageBox();
-        ClickPanelMenu();
-        EXPECT_THAT(zkocore::utility::UTF16to8(box.text), HasSubstr("not well-formed"));
+        for (const auto& [packet, problem] : cases) {
+            SetPacket(packet);
+            ExpectCommand();
+            const SeenMessageBox& box = mDriver.ExpectMessageBox();
+            ClickPanelMenu();
+            EXPECT_THAT(zkocore::utility::UTF16to8(box.text), HasSubstr(problem)) << packet;
+            EXPECT_EQ(Packet(), packet);
+        }
         PickFormat(u"H.264");
         EXPECT_TRUE(Shows(u"H.264"));
     });
     EXPECT_FALSE(zkoui::ui::UI_NodeManager::Get().IsInModalWindowState());
-    EXPECT_EQ(Packet(), "<broken");
+}
+
+TEST_F(Panel, ANameThatTheReaderTakesOpensThePanelAndStays)
+{
+    // Neither U+3007 nor U+3021 is a letter or a digit of today's Unicode, but XML names can have them.
+    Start(u"AVI");
+    SetPacket(Rdf("<rdf:Description t:〇='1'/><rdf:Description><t:a〡>2</t:a〡></rdf:Description>"));
+    RunAdvanced([&] {
+        OpenPanel([](QWidget& ioPanel) {
+            Replace(ioPanel, "Title:", "New");
+            Press(ioPanel, "OK");
+        });
+        const Values values = ValuesOf(Packet());
+        EXPECT_EQ(values.at("t:〇"), "1");
+        EXPECT_EQ(values.at("t:a〡"), "2");
+    });
 }
 
 TEST_F(Panel, WithoutItsBindingTheCommandDoesNothingAndALaterWindowStartsAfresh)

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using namespace test;
 
 namespace {
@@ -60,6 +62,12 @@ TEST_F(XMP, EveryFormKeepsItsMeaningThroughParseAndSerialize)
          {{"t:l[1]/t:a", "1"}, {"t:l[2][1]", "2"}}},
         {PacketWith("<p:a xmlns:p='urn:1'>1</p:a><p:a xmlns:p='urn:2'>2</p:a><a xmlns='urn:3'>3</a>"),
          {{"p:a", "1"}, {"ns1:a", "2"}, {"ns2:a", "3"}}},
+        {PacketWithAttribute("t:Ωé·1", "1"), {{"t:Ωé·1", "1"}}},
+        // A name can have characters that are not letters or digits of today's Unicode (U+3007, U+3021).
+        {PacketWithAttribute("t:〇", "1"), {{"t:〇", "1"}}},
+        {PacketWith("<t:a〡>1</t:a〡>"), {{"t:a〡", "1"}}},
+        // A prefix that no element can have is not written.
+        {Rdf("<rdf:Description xmlns:µ='urn:4' µ:a='1'/>"), {{"ns1:a", "1"}}},
     };
     for (const auto& [packet, values] : cases) {
         EXPECT_EQ(ValuesOf(packet), values) << packet;
@@ -123,11 +131,60 @@ TEST_F(XMP, ABadPacketRaisesAndLeavesTheOldOne)
         PacketWith("<t:a>text<rdf:Bag/></t:a>"),
         PacketWith("<t:a><rdf:Bag><t:b/></rdf:Bag></t:a>"),
         PacketWith("<t:a rdf:parseType='Literal'><t:b/></t:a>"),
+        PacketWith("<t:s t:µ='1'/>"),
     };
+    std::vector<std::string> all(std::begin(packets), std::end(packets));
+    for (const std::string& name : kNamesNoElementCanHave)
+        all.push_back(PacketWithAttribute(name));
     TXMPMeta packet = Parsed(PacketWith("<t:kept>1</t:kept>"));
-    for (const std::string& bad : packets)
+    for (const std::string& bad : all)
         EXPECT_THROW(packet.ParseFromBuffer(bad.data(), bad.size()), XMP_Error) << bad.substr(0, 300);
     EXPECT_EQ(ValuesOf(Serialized(packet)), (Values{{"t:kept", "1"}}));
+}
+
+TEST_F(XMP, ANameThatNoElementCanHaveIsRefusedByName)
+{
+    for (const std::string& name : kNamesNoElementCanHave) {
+        try {
+            Parsed(PacketWithAttribute(name));
+            ADD_FAILURE() << name << " was read";
+        } catch (const XMP_Error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("The metadata is not valid XMP: ")) << name;
+            EXPECT_THAT(error.what(), testing::HasSubstr('"' + name + '"')) << name;
+        }
+    }
+}
+
+TEST_F(XMP, AnyNameThatIsReadIsReadAgainOnceWritten)
+{
+    // Every character of the basic plane and the first of every other plane, first in a name and after a letter.
+    constexpr char32_t kPlaneSize = 0x10000;
+    constexpr char32_t kLastCharacter = 0x10FFFF;
+    std::vector<std::string> lost;
+    for (char32_t code = 1; code <= kLastCharacter;
+         code = code < kPlaneSize - 1 ? code + 1 : (code / kPlaneSize + 1) * kPlaneSize) {
+        if (QChar::isSurrogate(code))
+            continue;
+        const std::string character = QStringView(QChar::fromUcs4(code)).toString().toStdString();
+        for (const std::string& name : {"t:" + character + 'a', "t:a" + character}) {
+            std::optional<TXMPMeta> packet;
+            try {
+                packet.emplace(Parsed(PacketWithAttribute(name)));
+            } catch (const XMP_Error&) {
+                continue;
+            }
+            std::optional<Values> again;
+            try {
+                again = ValuesOf(Serialized(*packet));
+            } catch (const XMP_Error&) {
+            }
+            if (again != ValuesOf(*packet))
+                lost.push_back(name);
+        }
+    }
+    const std::size_t count = lost.size();
+    lost.resize(std::min<std::size_t>(count, 10));
+    EXPECT_THAT(lost, testing::IsEmpty()) << count << " names in all";
 }
 
 TEST_F(XMP, EditsReachCopiesButNotClones)

@@ -1,7 +1,7 @@
 #include "XmpPacket.h"
 
-#include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -48,8 +48,18 @@ struct LeafLister {
 
 bool IsXmlName(const QString& inText)
 {
-    static const QRegularExpression sName(R"(\A[\p{L}_][\p{L}\p{M}\p{Nd}\x{B7}._-]*\z)");
-    return sName.match(inText).hasMatch();
+    // The reader of packets decides, by its rule for an element's name (the tables of XML 1.0 up to its fourth
+    // edition): it takes far fewer names there than in an attribute, not µ, ª or º, nor a letter newer than those
+    // tables or outside the basic plane, and the writer writes every property as an element. The name is read as a
+    // packet is, from UTF-8.
+    if (inText.isEmpty() || inText.contains(u':'))
+        return false;
+    QXmlStreamReader reader((u'<' + inText + "/>").toUtf8());
+    if (!reader.readNextStartElement() || reader.qualifiedName() != inText)
+        return false;
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 const Property* Find(const std::vector<Property>& inProperties, const Name& inName)

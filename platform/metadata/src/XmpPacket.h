@@ -29,7 +29,8 @@ struct Name {
     bool operator==(const Name&) const = default;
 };
 
-/// Whether the text can be a prefix or a local name.
+/// Whether the text can be a prefix or a local name of an element, which the reader of packets allows fewer of than of
+/// an attribute. Every name that a packet is read with, and so written with, passes.
 bool IsXmlName(const QString& inText);
 
 inline Name RdfName(const char* inLocal)

@@ -21,18 +21,19 @@ struct XmlElement {
     QString text;
 };
 
-[[noreturn]] void Refuse(const char* inReason)
+[[noreturn]] void Refuse(const std::string& inReason)
 {
-    throw Failure(kErrorBadRDF, std::string("The metadata is not valid XMP: ") + inReason);
+    throw Failure(kErrorBadRDF, "The metadata is not valid XMP: " + inReason);
 }
 
 template <class Token>
 Name NameOf(const Token& inToken)
 {
-    // The reader lets some names through that it would refuse once they are written in another place.
+    // The reader takes names in an attribute that it refuses in an element, where the writer puts every property.
     Name name{inToken.namespaceUri().toString(), inToken.name().toString()};
     if (!IsXmlName(name.local))
-        Refuse("it has a name that XML does not allow.");
+        Refuse("it has the name \"" + inToken.qualifiedName().toString().toStdString() +
+               "\", which no element can have.");
     return name;
 }
 
