@@ -87,15 +87,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* ioEvent) override
-    {
-        // Qt's Delete takes one bullet, which may be the first half of a character.
-        if (echoMode() == Password && ioEvent->matches(QKeySequence::Delete) && !hasSelectedText() &&
-            Splits(cursorPosition() + 1))
-            setSelection(cursorPosition(), 2);
-        QLineEdit::keyPressEvent(ioEvent);
-    }
-
     void inputMethodEvent(QInputMethodEvent* ioEvent) override
     {
         if (echoMode() != Password)
