@@ -348,6 +348,41 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
     }
 }
 
+TEST_F(ControlTest, NoTwoChordsOfTheKeysThatMoveOrDeleteSplitACharacterOfAOneLinePassword)
+{
+    // Each key with any of Shift, Ctrl and Alt, two chords in a row from each place between characters: a route that
+    // no one thought of still comes out whole.
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 20});
+    edit.SetPasswordMode(true);
+    mDriver.Click(edit);
+    std::vector<std::pair<KeyCode, std::uint32_t>> chords;
+    for (const KeyCode key : {kKey_Backspace, kKey_Delete, kKey_Home, kKey_End, kKey_Left, kKey_Right})
+        for (const std::uint32_t shift : {0U, std::uint32_t{kModifier_Shift}})
+            for (const std::uint32_t control : {0U, std::uint32_t{kModifier_Control}})
+                for (const std::uint32_t alt : {0U, std::uint32_t{kModifier_Alt}})
+                    chords.emplace_back(key, shift | control | alt);
+    const auto splits = [&] {
+        const QString text = QString::fromStdU16String(edit.GetText());
+        const int caret = edit.GetCaretPosition();
+        return !text.isValidUtf16() || (caret > 0 && caret < text.size() && text.at(caret - 1).isHighSurrogate() &&
+                                        text.at(caret).isLowSurrogate());
+    };
+    for (const int at : {0, 1, 3, 4})
+        for (const auto& [firstKey, firstModifiers] : chords)
+            for (const auto& [secondKey, secondModifiers] : chords) {
+                edit.SetText(u"a\U0001F600b");
+                edit.SetSelection(at, at);
+                // Straight to the window, without the driver's wait after each key, for the sake of time.
+                InputDevices::PressKey(firstKey, firstModifiers);
+                InputDevices::PressKey(secondKey, secondModifiers);
+                const bool chordsSplit = splits();
+                InputDevices::TypeCharacter(u'Q');
+                EXPECT_FALSE(chordsSplit || splits())
+                    << "at " << at << std::hex << std::showbase << ": key " << firstKey << " with " << firstModifiers
+                    << ", then key " << secondKey << " with " << secondModifiers;
+            }
+}
+
 TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)
 {
     const auto bullets = [](std::size_t inCount) { return UTF16String(inCount, u'\u2022'); };
