@@ -359,25 +359,26 @@ TEST_F(PropertyWidgetTest, APasswordOfOneLineGivesWhatWasTypedWhole)
     auto& edit = The<UI_TextEdit>();
     struct Case {
         const char16_t* typed;
-        std::vector<KeyCode> keys;
+        std::vector<std::pair<KeyCode, std::uint32_t>> keys;
         const char16_t* typedThen;
         const char16_t* value;
     };
     const Case cases[] = {
-        {u"a\U0001F600", {kKey_Left}, u"Q", u"aQ\U0001F600"},
-        {u"\U0001F600b", {kKey_Home, kKey_Right, kKey_Delete}, u"", u"\U0001F600"},
+        {u"a\U0001F600", {{kKey_Left, 0}}, u"Q", u"aQ\U0001F600"},
+        {u"\U0001F600b", {{kKey_Home, 0}, {kKey_Right, 0}, {kKey_Delete, 0}}, u"", u"\U0001F600"},
+        {u"\U0001F600b", {{kKey_Home, 0}, {kKey_Backspace, kModifier_Control | kModifier_Shift}}, u"", u"b"},
     };
     for (const Case& each : cases) {
         widget->SetValue(u"");
         mUser.Click(edit);
         mUser.Type(each.typed);
-        for (const KeyCode key : each.keys)
-            mUser.PressKey(key);
+        for (const auto& [key, modifiers] : each.keys)
+            mUser.PressKey(key, modifiers);
         mUser.Type(each.typedThen);
         mUser.PressKey(kKey_Enter);
         EXPECT_EQ(UTF16String(widget->GetValue()), each.value);
     }
-    EXPECT_EQ(mListener.changes.size(), 2u);
+    EXPECT_EQ(mListener.changes.size(), 3u);
 }
 
 TEST_F(PropertyWidgetTest, ChoiceChangesItsControlWithTheCountAndKeepsLabelAndState)

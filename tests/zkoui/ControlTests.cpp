@@ -239,7 +239,16 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
                 mDriver.PressKey(key, modifiers);
         };
     };
+    // The face and "b" typed in place of the text, as a user would, then the keys.
+    const auto retyped = [&](std::vector<std::pair<KeyCode, std::uint32_t>> inKeys) {
+        return [this, then = keys(std::move(inKeys))] {
+            mDriver.PressKey(CharacterKey(u'A'), kModifier_Control);
+            mDriver.Type(u"\U0001F600b");
+            then();
+        };
+    };
     constexpr std::uint32_t kShift = kModifier_Shift;
+    constexpr std::uint32_t kControl = kModifier_Control;
     struct Case {
         const char* route;
         std::function<void()> act;
@@ -254,12 +263,31 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
          u"Q\U0001F600b"},
         {"Right Delete", keys({{kKey_Right, 0}, {kKey_Delete, 0}}), u"aQb"},
         {"Right Right Delete", keys({{kKey_Right, 0}, {kKey_Right, 0}, {kKey_Delete, 0}}), u"a\U0001F600Q"},
+        // Qt takes an unbound Ctrl+Backspace as a selection a word back, then Delete; at the start that is one bullet.
+        {"typed, Home Ctrl+Shift+Backspace", retyped({{kKey_Home, 0}, {kKey_Backspace, kControl | kShift}}), u"Qb"},
+        {"typed, Left Left Left Ctrl+Shift+Backspace",
+         retyped({{kKey_Left, 0}, {kKey_Left, 0}, {kKey_Left, 0}, {kKey_Backspace, kControl | kShift}}), u"Qb"},
+        {"Delete Ctrl+Alt+Backspace", keys({{kKey_Delete, 0}, {kKey_Backspace, kControl | kModifier_Alt}}), u"Qb"},
+        {"Right Ctrl+Shift+Backspace", keys({{kKey_Right, 0}, {kKey_Backspace, kControl | kShift}}), u"Q\U0001F600b"},
+        {"Right Ctrl+Delete", keys({{kKey_Right, 0}, {kKey_Delete, kControl}}), u"aQ"},
+        {"End Left Ctrl+Backspace", keys({{kKey_End, 0}, {kKey_Left, 0}, {kKey_Backspace, kControl}}), u"Qb"},
+        // The new face begins with the same half as the old one, so the text would also read as if typed inside it.
+        {"Right, another face typed",
+         [&] {
+             mDriver.PressKey(kKey_Right);
+             mDriver.Type(u"\U0001F601");
+         },
+         u"a\U0001F601Q\U0001F600b"},
         {"a click", [&] { mDriver.ClickAt(edit, pointAt(2)); }, u"a\U0001F600Qb"},
         {"a drag", [&] { mDriver.Drag(edit, pointAt(0), pointAt(2)); }, u"Qb"},
         {"a drag back", [&] { mDriver.Drag(edit, pointAt(4), pointAt(2)); }, u"aQ"},
         {"SetSelection", [&] { edit.SetSelection(2, 4); }, u"a\U0001F600Q"},
         {"SetSelection backwards", [&] { edit.SetSelection(4, 2); }, u"a\U0001F600Q"},
     };
+    // What the host hears of, as each change is made.
+    std::vector<UTF16String> heard;
+    QObject::connect(&line, &QLineEdit::textEdited,
+                     [&](const QString& inText) { heard.push_back(inText.toStdU16String()); });
     for (const Case& each : cases) {
         edit.SetText(u"a\U0001F600b");
         mDriver.Click(edit);
@@ -267,7 +295,18 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         each.act();
         mDriver.Type(u"Q");
         EXPECT_EQ(edit.GetText(), each.text) << each.route;
+        for (const UTF16String& text : std::exchange(heard, {}))
+            EXPECT_TRUE(QStringView(text).isValidUtf16()) << each.route;
     }
+    // A change that has to take in the whole face is heard of once, with the face gone. The host's text is taken as it
+    // is, also with half a face.
+    edit.SetText(u"\U0001F600b");
+    edit.SetSelection(0, 0);
+    mDriver.PressKey(kKey_Backspace, kControl | kShift);
+    EXPECT_THAT(heard, ElementsAre(u"b"));
+    edit.SetText(u"a\U0001F600b");
+    edit.SetText(u"a\xD83D");
+    EXPECT_EQ(edit.GetText(), u"a\xD83D");
 
     // An input method's commit replaces a range around the cursor, and an end inside the face takes in all of it. The
     // cursor and a selection that the commit leaves never stop inside the face either.
@@ -311,6 +350,41 @@ TEST_F(ControlTest, NoWayOfEditingAOneLinePasswordSplitsACharacter)
         mDriver.Type(u"Q");
         EXPECT_EQ(edit.GetText(), each.result) << each.caret << " " << each.start << " " << each.length;
     }
+}
+
+TEST_F(ControlTest, NoTwoChordsOfTheKeysThatMoveOrDeleteSplitACharacterOfAOneLinePassword)
+{
+    // Each key with any of Shift, Ctrl and Alt, two chords in a row from each place between characters: a route that
+    // no one thought of still comes out whole.
+    auto& edit = Add<UI_TextEdit>({10, 10, 200, 20});
+    edit.SetPasswordMode(true);
+    mDriver.Click(edit);
+    std::vector<std::pair<KeyCode, std::uint32_t>> chords;
+    for (const KeyCode key : {kKey_Backspace, kKey_Delete, kKey_Home, kKey_End, kKey_Left, kKey_Right})
+        for (const std::uint32_t shift : {0U, std::uint32_t{kModifier_Shift}})
+            for (const std::uint32_t control : {0U, std::uint32_t{kModifier_Control}})
+                for (const std::uint32_t alt : {0U, std::uint32_t{kModifier_Alt}})
+                    chords.emplace_back(key, shift | control | alt);
+    const auto splits = [&] {
+        const QString text = QString::fromStdU16String(edit.GetText());
+        const int caret = edit.GetCaretPosition();
+        return !text.isValidUtf16() || (caret > 0 && caret < text.size() && text.at(caret - 1).isHighSurrogate() &&
+                                        text.at(caret).isLowSurrogate());
+    };
+    for (const int at : {0, 1, 3, 4})
+        for (const auto& [firstKey, firstModifiers] : chords)
+            for (const auto& [secondKey, secondModifiers] : chords) {
+                edit.SetText(u"a\U0001F600b");
+                edit.SetSelection(at, at);
+                // Straight to the window, without the driver's wait after each key, for the sake of time.
+                InputDevices::PressKey(firstKey, firstModifiers);
+                InputDevices::PressKey(secondKey, secondModifiers);
+                const bool chordsSplit = splits();
+                InputDevices::TypeCharacter(u'Q');
+                EXPECT_FALSE(chordsSplit || splits())
+                    << "at " << at << std::hex << std::showbase << ": key " << firstKey << " with " << firstModifiers
+                    << ", then key " << secondKey << " with " << secondModifiers;
+            }
 }
 
 TEST_F(ControlTest, AMaskedTextOfSeveralLinesShowsNothingButBulletsHoweverItIsEdited)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include <algorithm>
 #include <optional>
@@ -35,7 +36,8 @@ protected:
 
 /// In password mode Qt shows a bullet for each UTF-16 unit and moves over the bullets one at a time, so the cursor or
 /// an end of the selection could stop between the halves of a character outside the basic plane, where typing or
-/// deleting splits it. Every move that stops there is carried on past the character.
+/// deleting splits it. Every move that stops there is carried on past the character. Some of Qt's edits take one
+/// bullet all the same, whatever the cursor, so every change of the text is made whole before anyone hears of it.
 class SingleLineField final : public FieldPeer<QLineEdit> {
 public:
     SingleLineField()
@@ -51,8 +53,20 @@ public:
 
     QString GetText() const override { return text(); }
     QString GetDisplayText() const override { return displayText(); }
-    void SetText(const QString& inText) override { setText(inText); }
-    void SetPasswordMode(bool inOn) override { setEchoMode(inOn ? QLineEdit::Password : QLineEdit::Normal); }
+
+    void SetText(const QString& inText) override
+    {
+        mWhole.Take(inText);
+        setText(inText);
+    }
+
+    void SetPasswordMode(bool inOn) override
+    {
+        setEchoMode(inOn ? QLineEdit::Password : QLineEdit::Normal);
+        mWhole.Take(text());
+        setValidator(inOn ? &mWhole : nullptr);
+    }
+
     void SetAlignment(Qt::Alignment inAlignment) override { setAlignment(inAlignment | Qt::AlignVCenter); }
     QString GetSelectedText() const override { return selectedText(); }
     int GetCaretPosition() const override { return cursorPosition(); }
@@ -75,15 +89,6 @@ public:
     }
 
 protected:
-    void keyPressEvent(QKeyEvent* ioEvent) override
-    {
-        // Qt's Delete takes one bullet, which may be the first half of a character.
-        if (echoMode() == Password && ioEvent->matches(QKeySequence::Delete) && !hasSelectedText() &&
-            Splits(cursorPosition() + 1))
-            setSelection(cursorPosition(), 2);
-        QLineEdit::keyPressEvent(ioEvent);
-    }
-
     void inputMethodEvent(QInputMethodEvent* ioEvent) override
     {
         if (echoMode() != Password)
@@ -109,6 +114,77 @@ protected:
     }
 
 private:
+    /// Qt's line edit hands every change of its text here before it tells of the change, and takes the text and the
+    /// cursor back as they are left; so Qt's own edits, whatever their route, come out whole, and are told of once.
+    class WholeCharacters final : public QValidator {
+    public:
+        /// The host's text, taken as it is.
+        void Take(const QString& inText) { mText = inText; }
+
+        State validate(QString& ioText, int& ioCursor) const override
+        {
+            // Qt puts a mended text in and hands it back here at once; it is then taken as it is, lest it be mended
+            // again without end.
+            const QString mended = std::exchange(mMended, {});
+            if (ioText != mended)
+                if (const auto whole = Mended(mText, ioText, ioCursor)) {
+                    std::tie(ioText, ioCursor) = *whole;
+                    mMended = ioText;
+                    return Acceptable;
+                }
+            mText = ioText;
+            return Acceptable;
+        }
+
+    private:
+        /// The change from inBefore to inAfter, made so that it splits no character of inBefore: a removed range that
+        /// starts or ends inside a character takes in all of it, and an insertion there goes after it. Answers the
+        /// text and the cursor, or none where the change splits nothing.
+        static std::optional<std::pair<QString, int>> Mended(const QString& inBefore, const QString& inAfter,
+                                                             int inCursor)
+        {
+            const auto shorter = std::min(inBefore.size(), inAfter.size());
+            qsizetype prefix = 0;
+            while (prefix < shorter && inBefore.at(prefix) == inAfter.at(prefix))
+                ++prefix;
+            qsizetype suffix = 0;
+            while (suffix < shorter &&
+                   inBefore.at(inBefore.size() - 1 - suffix) == inAfter.at(inAfter.size() - 1 - suffix))
+                ++suffix;
+            // Where units repeat, the change could have been made at any of several places; it splits a character only
+            // if every one of them does.
+            const qsizetype first = prefix + suffix >= shorter ? shorter - suffix : prefix;
+            const auto kept = [&](qsizetype inStart) { return std::min(suffix, shorter - inStart); };
+            for (qsizetype start = first; start <= prefix; ++start)
+                if (!Splits(inBefore, start) && !Splits(inBefore, inBefore.size() - kept(start)))
+                    return std::nullopt;
+
+            const qsizetype start = prefix;
+            const qsizetype end = inBefore.size() - kept(start);
+            const qsizetype insertedEnd = inAfter.size() - kept(start);
+            qsizetype from = Splits(inBefore, start) ? start - 1 : start;
+            qsizetype to = Splits(inBefore, end) ? end + 1 : end;
+            if (start == end && Splits(inBefore, start))
+                from = to = start + 1;
+            const QString whole = inBefore.left(from) + inAfter.mid(start, insertedEnd - start) + inBefore.mid(to);
+            // The cursor keeps its place among the units that stay or were inserted; one left where units went stands
+            // where they were.
+            qsizetype cursor = inCursor;
+            if (cursor > insertedEnd)
+                cursor += whole.size() - inAfter.size();
+            else if (cursor >= start)
+                cursor += from - start;
+            else
+                cursor = std::min(cursor, from);
+            if (Splits(whole, cursor))
+                ++cursor;
+            return std::pair(whole, static_cast<int>(cursor));
+        }
+
+        mutable QString mText;   ///< as it was after the last change, or as the host set it
+        mutable QString mMended; ///< handed back to Qt, which is to put it in
+    };
+
     /// A commit replaces a range counted in UTF-16 units from the cursor, after the selection has gone. Where an end of
     /// it lies inside a character, the range that takes in the whole character, as a start and a length; else none.
     /// A range that runs beyond the text replaces nothing, and one that starts beyond it puts the commit at the cursor,
@@ -138,7 +214,7 @@ private:
     }
 
     /// The offset lies between the halves of a character of the text.
-    static bool Splits(const QString& inText, int inOffset) { return StartsPair(inText, inOffset - 1); }
+    static bool Splits(const QString& inText, qsizetype inOffset) { return StartsPair(inText, inOffset - 1); }
 
     bool Splits(int inOffset) const { return Splits(text(), inOffset); }
 
@@ -166,6 +242,7 @@ private:
     }
 
     int mCaret = 0; ///< where the cursor was after the last move
+    WholeCharacters mWhole;
 };
 
 /// Qt has no password mode for several lines. While the text is masked, the document holds one bullet for each
