@@ -288,35 +288,69 @@ TEST_F(Presets, ADeletionTakesAllOrNoneAndGivesTheSystemsReason)
     EXPECT_THAT(AllFiles(), testing::IsEmpty());
 }
 
-TEST_F(Presets, AFileOfAnyLegalNameIsDeletedAllOrNone)
+TEST_F(Presets, AFileAlreadyGoneByHandDoesNotStopADeletion)
 {
-    // With the extension, 255 and 247 bytes: neither name has room left for a suffix.
-    std::string wide;
-    for (int i = 0; i < 81; ++i)
-        wide += "預";
-    const std::string names[] = {std::string(251, 'x'), wide, "z"};
-    for (const std::string& name : names)
-        WriteSandboxFile("data/user/" + name + ".epr", Document("Preset", "", "name='" + name + "'"));
-    const std::vector<UTF16String> files = AllFiles();
     const PresetManagerRef manager = NewManager();
+    ASSERT_EQ(manager->SavePreset(Snapshot(), u"A", u"", false), ZUP::kSuccess);
+    const UTF16String fileOfA = AllFiles().at(0);
+    ASSERT_EQ(manager->SavePreset(Snapshot(), u"B", u"", false), ZUP::kSuccess);
     const std::vector<PresetRef> listed = manager->GetUserPresets();
-    ASSERT_THAT(Names(listed), ElementsAre(UTF8to16(names[0]), u"z", UTF8to16(wide)));
+    ASSERT_TRUE(zkocore::file::RemoveFile(fileOfA));
+    DeletionFailure failure;
+    EXPECT_EQ(manager->DeletePresets(listed, failure), ZUP::kSuccess);
+    EXPECT_THAT(AllFiles(), testing::IsEmpty());
+}
 
+/// Preset files whose names, with the extension, are 255 and 247 bytes long, so that neither has room left for a
+/// suffix, and one of a short name.
+class PresetsOfTheLongestNames : public Presets {
+protected:
+    PresetsOfTheLongestNames()
+    {
+        for (const std::string& name : {mLongest, mWide, std::string("z")})
+            WriteSandboxFile("data/user/" + name + ".epr", Document("Preset", "", "name='" + name + "'"));
+        mFiles = AllFiles();
+        mManager = NewManager();
+        mListed = mManager->GetUserPresets();
+    }
+
+    void SetUp() override { ASSERT_THAT(Names(mListed), ElementsAre(UTF8to16(mLongest), u"z", UTF8to16(mWide))); }
+
+    const std::string mLongest = std::string(251, 'x');
+    const std::string mWide = [] {
+        std::string wide;
+        for (int i = 0; i < 81; ++i)
+            wide += "預";
+        return wide;
+    }();
+    std::vector<UTF16String> mFiles;
+    PresetManagerRef mManager;
+    std::vector<PresetRef> mListed; ///< by name: the longest, "z", the wide one
+};
+
+TEST_F(PresetsOfTheLongestNames, AreDeletedOneByOneAndAllAtOnce)
+{
+    EXPECT_EQ(mManager->DeletePreset(mListed[2]), ZUP::kSuccess);
+    EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(UTF8to16(mLongest), u"z"));
+    DeletionFailure failure;
+    EXPECT_EQ(mManager->DeletePresets(mManager->GetUserPresets(), failure), ZUP::kSuccess);
+    EXPECT_THAT(AllFiles(), testing::IsEmpty());
+}
+
+TEST_F(PresetsOfTheLongestNames, GoBackWhenALaterOneIsRefused)
+{
     // Both long names go aside before "z" is refused, and come back.
     {
         const Immutable lock(SandboxPath("data/user/z.epr"));
         if (!lock.IsSet())
             GTEST_SKIP() << "this file system or user cannot make a file immutable";
         DeletionFailure failure;
-        EXPECT_EQ(manager->DeletePresets({listed[0], listed[2], listed[1]}, failure), kErrWriteFailed);
-        EXPECT_EQ(failure.preset, listed[1]);
-        EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(files));
+        EXPECT_EQ(mManager->DeletePresets({mListed[0], mListed[2], mListed[1]}, failure), kErrWriteFailed);
+        EXPECT_EQ(failure.preset, mListed[1]);
+        EXPECT_THAT(AllFiles(), testing::UnorderedElementsAreArray(mFiles));
     }
-
-    EXPECT_EQ(manager->DeletePreset(listed[2]), ZUP::kSuccess);
-    EXPECT_THAT(Names(NewManager()->GetUserPresets()), ElementsAre(UTF8to16(names[0]), u"z"));
     DeletionFailure failure;
-    EXPECT_EQ(manager->DeletePresets(manager->GetUserPresets(), failure), ZUP::kSuccess);
+    EXPECT_EQ(mManager->DeletePresets(mListed, failure), ZUP::kSuccess);
     EXPECT_THAT(AllFiles(), testing::IsEmpty());
 }
 

@@ -362,18 +362,47 @@ TEST(RealDisplay, SelectingInAMaskedEditLeavesTheWindowSystemsSelectionAlone)
     ASSERT_TRUE(window.WaitFor("selection=held"));
     window.TakeLines();
 
-    const QPoint start = window.At("Secret", 6, 10);
-    const QPoint end = window.At("Secret", 30, 10);
-    window.Drive(MoveTo(start) + QStringList{"click", "1"} + Type("pw") + QStringList{"key", "Return"} + Type("rd") +
-                 QStringList{"key", "ctrl+a", "key", "Left", "key", "shift+Left", "key", "shift+Home", "key",
-                             "shift+End", "key", "shift+Up", "key", "ctrl+shift+End"} +
-                 MoveTo(start) + QStringList{"mousedown", "1"} + Glide(start, end, 3, 0.05) +
-                 QStringList{"mouseup", "1", "sleep", "0.6"} + MoveTo(end) +
-                 QStringList{"click", "--repeat", "2", "1", "sleep", "0.6", "click", "--repeat", "3", "1", "sleep",
-                             "0.6", "click", "1", "keydown", "shift"} +
-                 MoveTo(start) + QStringList{"click", "1", "keyup", "shift"});
-    ExpectAnswer(window, "ok", "after the selections in Secret");
-    EXPECT_THAT(window.TakeLines(), Not(Contains(testing::StartsWith("selection"))));
+    // Each route selects in "ab\ncd", and "z" is typed over what it selected: Secret's text then shows both that the
+    // route reached Secret and what it selected there. The line break is a bullet like any other character, so the
+    // bullets stand on one line; the pointer aims before the first or past the last, never at a bullet's width.
+    const QPoint before = window.At("Secret", 2, 10);
+    const QPoint past = window.At("Secret", 250, 10);
+    struct Route {
+        const char* name;
+        QStringList commands; ///< from the end of the text
+        const char* text;     ///< as the window writes it
+    };
+    const Route routes[] = {
+        {"Ctrl+A", {"key", "ctrl+a"}, "z"},
+        {"Shift+Left", {"key", "shift+Left"}, "ab\\ncz"},
+        {"Shift+Home", {"key", "Left", "Left", "shift+Home"}, "zcd"},
+        {"Shift+End", {"key", "Home", "Right", "shift+End"}, "az"},
+        {"Shift+Right", {"key", "Home", "shift+Right"}, "zb\\ncd"},
+        {"Ctrl+Shift+End", {"key", "Left", "Left", "Left", "ctrl+shift+End"}, "abz"},
+        {"Ctrl+Shift+Home", {"key", "Left", "ctrl+shift+Home"}, "zd"},
+        {"a drag",
+         MoveTo(before) + QStringList{"mousedown", "1"} + Glide(before, past, 3, 0.05) + QStringList{"mouseup", "1"},
+         "z"},
+        // The bullets have no words or lines: a double and a triple click select the whole text.
+        {"a double click", MoveTo(before) + QStringList{"click", "--repeat", "2", "1"}, "z"},
+        {"a triple click", MoveTo(before) + QStringList{"click", "--repeat", "3", "1"}, "z"},
+        {"Shift+click",
+         QStringList{"key", "Left", "Left"} + MoveTo(before) +
+             QStringList{"keydown", "shift", "click", "1", "keyup", "shift"},
+         "zcd"},
+    };
+    for (const Route& route : routes) {
+        // The pause keeps the click that gives Secret the focus from making a double click with the route's first.
+        // Secret finishes its change as Line takes the focus.
+        window.Drive(MoveTo(window.Middle("Secret")) + QStringList{"click", "1", "key", "ctrl+a"} + Type("ab") +
+                     QStringList{"key", "Return"} + Type("cd") + QStringList{"sleep", "0.6"} + route.commands +
+                     Type("z") + MoveTo(window.Middle("Line")) + QStringList{"click", "1"});
+        const std::string finished = std::string("Secret=") + route.text;
+        window.WaitFor(QString::fromStdString(finished));
+        const std::vector<std::string> lines = window.TakeLines();
+        EXPECT_THAT(lines, Contains(finished)) << route.name;
+        EXPECT_THAT(lines, Not(Contains(testing::StartsWith("selection")))) << route.name;
+    }
 }
 
 } // namespace
