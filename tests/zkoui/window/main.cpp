@@ -2,7 +2,8 @@
 // edit that a window made beside the toolkit gets) in a window named "Edits".
 // Writes to standard output, a line each:
 // - once the window is up, "NAME X Y WIDTH HEIGHT" for the text area of each edit, in the window's coordinates;
-// - "NAME=TEXT" each time the user has finished a change of an edit (a line break in the text shows as \n);
+// - "NAME=TEXT" each time the user has finished a change of an edit, and for Panel after every change (a line break
+//   in the text shows as \n);
 // - "selection=TEXT" each time the window system's selection changes, "selection lost" when nobody holds it.
 // Answers what it reads on standard input, a line each:
 // - "texts": "text NAME=TEXT" for every edit, as it holds it now;
@@ -41,9 +42,14 @@ void Say(const QString& inLine)
     std::fflush(stdout);
 }
 
+QString Escaped(QString inText)
+{
+    return inText.replace(u'\n', QStringLiteral("\\n"));
+}
+
 QString Escaped(const UTF16String& inText)
 {
-    return QString::fromStdU16String(inText).replace(u'\n', QStringLiteral("\\n"));
+    return Escaped(QString::fromStdU16String(inText));
 }
 
 struct Field {
@@ -131,11 +137,10 @@ int main(int argc, char** argv)
     panel->setParent(window->GetContentView()->UI_GetPlatformView());
     panel->setGeometry(330, 10, 300, 60);
     panel->setAccessibleName(QStringLiteral("Panel"));
-    QObject::connect(panel, &QPlainTextEdit::textChanged,
-                     [panel] { Say("Panel=" + panel->toPlainText().replace(u'\n', QStringLiteral("\\n"))); });
+    const auto panelText = [panel] { return Escaped(panel->toPlainText()); };
+    QObject::connect(panel, &QPlainTextEdit::textChanged, [panelText] { Say("Panel=" + panelText()); });
     areas.push_back(panel->viewport());
-    texts.emplace_back(QStringLiteral("Panel"),
-                       [panel] { return panel->toPlainText().replace(u'\n', QStringLiteral("\\n")); });
+    texts.emplace_back(QStringLiteral("Panel"), panelText);
     editsOfLines[QStringLiteral("Panel")] = panel;
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
