@@ -187,6 +187,33 @@ TEST_F(XMP, AnyNameThatIsReadIsReadAgainOnceWritten)
     EXPECT_THAT(lost, testing::IsEmpty()) << count << " names in all";
 }
 
+TEST_F(XMP, WhatIsReadAtTheLimitOfNestingIsReadAgainOnceWritten)
+{
+    // A field read as an attribute is written as an element, one deeper; a packet read without the outermost element
+    // is written with it. Near the limit, a packet is either refused or read again as it was.
+    for (int depth = 90; depth <= 100; ++depth) {
+        std::string nested = "<t:s t:f='1'/>";
+        for (int level = 0; level < depth; ++level)
+            nested = "<t:s rdf:parseType='Resource'>" + nested + "</t:s>";
+        for (const std::string& text :
+             {PacketWith(nested), "<m:xmpmeta xmlns:m='adobe:ns:meta/'>" + PacketWith(nested) + "</m:xmpmeta>"}) {
+            std::optional<TXMPMeta> packet;
+            try {
+                packet.emplace(Parsed(text));
+            } catch (const XMP_Error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("nested too deeply")) << depth;
+                continue;
+            }
+            std::optional<Values> again;
+            try {
+                again = ValuesOf(Serialized(*packet));
+            } catch (const XMP_Error&) {
+            }
+            EXPECT_EQ(again, ValuesOf(*packet)) << depth << (text.front() == '<' && text[1] == 'm' ? " wrapped" : "");
+        }
+    }
+}
+
 TEST_F(XMP, EditsReachCopiesButNotClones)
 {
     TXMPMeta packet = Parsed(PacketWith("<t:s>was simple</t:s><t:gone>1</t:gone>"));

@@ -84,6 +84,9 @@ struct Packet {
     /// Throws Failure.
     static Packet Parse(std::string_view inBytes);
     std::string Serialize(const SerializeFormat& inFormat = {}) const;
+    /// How many elements deep the written packet nests, which may be more than it did as it was read: a field read
+    /// as an attribute is written as an element, and the outermost element is written whether it was there or not.
+    int WrittenDepth() const;
 
     /// A distinct prefix for every namespace in use.
     QMap<QString, QString> AssignPrefixes() const;

@@ -11,7 +11,8 @@ namespace {
 
 using Form = Property::Form;
 
-/// Real packets nest about ten deep. The limit also bounds every recursion over a packet.
+/// Real packets nest about ten elements deep. The limit also bounds every recursion over a packet, and holds for the
+/// packet as it is read and as it is written, so that what is read can be read again once written.
 constexpr int kMaxDepth = 100;
 
 struct XmlElement {
@@ -217,6 +218,8 @@ Packet Packet::Parse(std::string_view inBytes)
     else
         for (const XmlElement& child : root.children)
             ReadDescriptions(child, packet);
+    if (packet.WrittenDepth() > kMaxDepth)
+        Refuse("it is nested too deeply.");
     return packet;
 }
 

@@ -1,5 +1,7 @@
 #include "XmpPacket.h"
 
+#include <algorithm>
+
 namespace CorvaneXMP {
 
 namespace {
@@ -32,7 +34,8 @@ class Serializer {
 public:
     Serializer(const Packet& inPacket, const SerializeFormat& inFormat)
         : mPrefixes(inPacket.AssignPrefixes()), mNewline(*inFormat.newline != '\0' ? inFormat.newline : "\n"),
-          mIndent(*inFormat.indent != '\0' ? inFormat.indent : " "), mDepth(inFormat.baseIndent)
+          mIndent(*inFormat.indent != '\0' ? inFormat.indent : " "), mBaseDepth(inFormat.baseIndent),
+          mDepth(inFormat.baseIndent)
     {
         Line(QString::fromUtf16(kHeader));
         Element("x:xmpmeta", Attribute("xmlns:x", kNamespaceMeta), [&] {
@@ -45,9 +48,15 @@ public:
     }
 
     const QString& GetText() const { return mText; }
+    int GetDeepest() const { return mDeepest; }
 
 private:
-    void Line(const QString& inText) { mText += mIndent.repeated(mDepth) + inText + mNewline; }
+    /// Every element starts a line of its own.
+    void Line(const QString& inText)
+    {
+        mText += mIndent.repeated(mDepth) + inText + mNewline;
+        mDeepest = std::max(mDeepest, mDepth - mBaseDepth + 1);
+    }
 
     /// An element with no content closes itself: a line break between its tags would be read as its text.
     template <class Content>
@@ -120,7 +129,9 @@ private:
     QMap<QString, QString> mPrefixes;
     QString mNewline;
     QString mIndent;
+    int mBaseDepth;
     int mDepth;
+    int mDeepest = 0;
     QString mText;
 };
 
@@ -129,6 +140,11 @@ private:
 std::string Packet::Serialize(const SerializeFormat& inFormat) const
 {
     return Serializer(*this, inFormat).GetText().toStdString();
+}
+
+int Packet::WrittenDepth() const
+{
+    return Serializer(*this, {}).GetDeepest();
 }
 
 } // namespace CorvaneXMP
