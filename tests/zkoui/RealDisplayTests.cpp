@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -23,7 +24,7 @@ constexpr int kAnswerMs = 10'000;
 constexpr int kSettleMs = 3'000;
 constexpr int kPollMs = 50;
 
-/// The window of three edits, started on the display and followed through what it writes.
+/// The window of four edits, started on the display and followed through what it writes.
 class EditWindow {
 public:
     explicit EditWindow(const RealDisplay& inDisplay) : mDisplay(inDisplay)
@@ -67,14 +68,7 @@ public:
     /// Waits until the window writes inLine, and answers whether it did; what it wrote meanwhile is kept.
     bool WaitFor(const QString& inLine)
     {
-        for (const QDeadlineTimer deadline(kAnswerMs); !deadline.hasExpired();) {
-            if (!mProcess.canReadLine() && !mProcess.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-                break;
-            while (mProcess.canReadLine())
-                if (Take() == inLine)
-                    return true;
-        }
-        return false;
+        return NextLineThat([&](const QString& inWritten) { return inWritten == inLine; }).has_value();
     }
 
     /// Every edit's text as the window holds it now, by name, with a line break as \n; none when it does not answer.
@@ -82,14 +76,12 @@ public:
     {
         mProcess.write("texts\n");
         std::map<std::string, std::string> texts;
-        for (const QDeadlineTimer deadline(kAnswerMs); texts.size() < mAreas.size() && !deadline.hasExpired();) {
-            if (!mProcess.canReadLine() && !mProcess.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+        while (texts.size() < mAreas.size()) {
+            const std::optional<QString> line =
+                NextLineThat([](const QString& inLine) { return inLine.startsWith(u"text "); });
+            if (!line)
                 break;
-            while (mProcess.canReadLine()) {
-                const QString line = Take();
-                if (line.startsWith(u"text "))
-                    texts[line.mid(5).section(u'=', 0, 0).toStdString()] = line.section(u'=', 1).toStdString();
-            }
+            texts[line->mid(5).section(u'=', 0, 0).toStdString()] = line->section(u'=', 1).toStdString();
         }
         return texts;
     }
@@ -111,7 +103,9 @@ public:
     {
         for (const QDeadlineTimer deadline(kSettleMs); !deadline.hasExpired(); QThread::msleep(kPollMs)) {
             mProcess.write(QByteArray("near ") + inEdit + ' ' + inEdge + ' ' + QByteArray::number(inDepth) + '\n');
-            const QStringList words = NextAnswer(u"near").split(u' ');
+            const QStringList words = NextLineThat([](const QString& inLine) { return inLine.startsWith(u"near "); })
+                                          .value_or(QString())
+                                          .split(u' ');
             if (words.size() == 3)
                 return mOrigin + QPoint(words[1].toInt(), words[2].toInt());
         }
@@ -136,17 +130,17 @@ public:
     }
 
 private:
-    /// The next line that starts with the word inWord; empty when none comes.
-    QString NextAnswer(QStringView inWord)
+    /// Waits for the next line that the window writes and inWanted takes; what it wrote meanwhile is kept.
+    std::optional<QString> NextLineThat(const std::function<bool(const QString&)>& inWanted)
     {
         for (const QDeadlineTimer deadline(kAnswerMs); !deadline.hasExpired();) {
             if (!mProcess.canReadLine() && !mProcess.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
                 break;
             while (mProcess.canReadLine())
-                if (const QString& line = Take(); line.section(u' ', 0, 0) == inWord)
+                if (const QString& line = Take(); inWanted(line))
                     return line;
         }
-        return {};
+        return std::nullopt;
     }
 
     QString NextLine()
